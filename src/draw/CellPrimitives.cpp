@@ -1,0 +1,46 @@
+#include "CellPrimitives.h"
+
+void PrintAtCell(Canvas &canvas, int color, double row, double column, const QString &text)
+{
+    canvas.setTextColor(PaletteColor(color));
+    canvas.setCurrentPosition(CellX(column), CellY(row));
+    canvas.printText(text, true);
+}
+
+void PrintRightAtCell(Canvas &canvas, int color, double row, double column, const QString &text)
+{
+    canvas.setTextColor(PaletteColor(color));
+    canvas.setCurrentPosition(CellX(column) - canvas.textWidth(text), CellY(row));
+    canvas.printText(text, true);
+}
+
+void PrintCenteredAtCell(Canvas &canvas, int color, double row, double column, const QString &text)
+{
+    canvas.setTextColor(PaletteColor(color));
+    canvas.setCurrentPosition(CellX(column) - canvas.textWidth(text) / 2.0, CellY(row));
+    canvas.printText(text, true);
+}
+
+void DrawShadowPanel(Canvas &canvas, int border, int fill, double row, double column, double height, double width)
+{
+    canvas.fillRect(column * CellWidth, row * CellHeight, (column + width) * CellWidth, (row + height) * CellHeight,
+                    PaletteColor(8));
+    const double x1 = (column - 1.0) * CellWidth;
+    const double y1 = (row - 1.0) * CellHeight;
+    const double x2 = (column + width - 1.0) * CellWidth;
+    const double y2 = (row + height - 1.0) * CellHeight;
+    canvas.fillRect(x1, y1, x2, y2, PaletteColor(fill));
+    canvas.setPenWidth(2);
+    canvas.frameRect(x1, y1, x2, y2, PaletteColor(border));
+    canvas.setPenWidth(1);
+}
+
+void ClearBox(Canvas &canvas, double row, double column, double height, double width)
+{
+    // One cell more on the right and at the bottom, plus 2 units all round: also takes a panel's shadow.
+    canvas.fillRect((column - 1.0) * CellWidth - 2.0,
+                    (row - 1.0) * CellHeight - 2.0,
+                    (column + width + 1.0) * CellWidth + 2.0,
+                    (row + height + 1.0) * CellHeight + 2.0,
+                    canvas.backgroundColor());
+}

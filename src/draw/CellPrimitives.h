@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Canvas.h"
+
+// Text cells: 8 x 14 canvas units, 80 columns by 25 rows, numbered from 1; fractions allowed.
+inline constexpr double CellWidth = 8.0;
+inline constexpr double CellHeight = 14.0;
+
+inline constexpr double CellX(double column)
+{
+    return (column - 1.0) * CellWidth;
+}
+inline constexpr double CellY(double row)
+{
+    return (row - 1.0) * CellHeight;
+}
+
+void PrintAtCell(Canvas &canvas, int color, double row, double column, const QString &text);
+void PrintRightAtCell(Canvas &canvas, int color, double row, double column, const QString &text);
+void PrintCenteredAtCell(Canvas &canvas, int color, double row, double column, const QString &text);
+void DrawShadowPanel(Canvas &canvas, int border, int fill, double row, double column, double height, double width);
+void ClearBox(Canvas &canvas, double row, double column, double height, double width);

@@ -1,0 +1,208 @@
+#include "QtCanvas.h"
+
+#include <QPen>
+#include <cmath>
+
+namespace {
+QColor ToQColor(Color c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+} // namespace
+
+QtCanvas::QtCanvas(QSize deviceSize, double dpi)
+    : m_dpi(dpi)
+{
+    resize(deviceSize);
+}
+
+QtCanvas::~QtCanvas()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void QtCanvas::resize(QSize deviceSize)
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    const QSize size(std::max(1, deviceSize.width()), std::max(1, deviceSize.height()));
+    m_image = QImage(size, QImage::Format_RGB32);
+    m_sx = size.width() / Width;
+    m_sy = size.height() / Height;
+    beginPainter();
+    clear();
+}
+
+void QtCanvas::beginPainter()
+{
+    m_painter.begin(&m_image);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_metrics.reset();
+}
+
+QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
+{
+    const int l = int(std::floor(std::min(x1, x2) * m_sx)) - 2;
+    const int t = int(std::floor(std::min(y1, y2) * m_sy)) - 2;
+    const int r = int(std::ceil(std::max(x1, x2) * m_sx)) + 2;
+    const int b = int(std::ceil(std::max(y1, y2) * m_sy)) + 2;
+    return QRect(QPoint(l, t), QPoint(r, b)).intersected(m_image.rect());
+}
+
+void QtCanvas::setFontFamily(const QString &family)
+{
+    m_family = family;
+    m_metrics.reset();
+}
+
+QFont QtCanvas::currentFont() const
+{
+    metrics();
+    return m_font;
+}
+
+const QFontMetricsF &QtCanvas::metrics() const
+{
+    if (!m_metrics) {
+        m_font = QFont(m_family);
+        m_font.setPixelSize(std::max(1, int(std::lround(m_fontSize * m_dpi / 72.0))));
+        m_font.setBold(m_bold);
+        m_font.setStyleStrategy(QFont::PreferAntialias);
+        m_metrics.emplace(m_font);
+    }
+    return *m_metrics;
+}
+
+void QtCanvas::applyPen(Color color)
+{
+    QPen pen(ToQColor(color));
+    pen.setWidth(m_penWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    switch (m_penStyle) {
+    case PenStyle::Solid:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    case PenStyle::Dashed:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PenStyle::Dotted:
+        pen.setStyle(Qt::DotLine);
+        break;
+    }
+    if (m_penStyle == PenStyle::Solid)
+        pen.setCapStyle(Qt::SquareCap);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::fillRect(double x1, double y1, double x2, double y2, Color color)
+{
+    const int l = int(std::lround(std::min(x1, x2) * m_sx));
+    const int t = int(std::lround(std::min(y1, y2) * m_sy));
+    const int r = int(std::lround(std::max(x1, x2) * m_sx));
+    const int b = int(std::lround(std::max(y1, y2) * m_sy));
+    m_painter.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(color));
+}
+
+void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color)
+{
+    applyPen(color);
+    const QPointF a = toDevice(std::min(x1, x2), std::min(y1, y2));
+    const QPointF b = toDevice(std::max(x1, x2), std::max(y1, y2));
+    m_painter.drawRect(QRectF(QPointF(std::round(a.x()), std::round(a.y())),
+                              QPointF(std::round(b.x()), std::round(b.y()))));
+}
+
+void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
+{
+    applyPen(color);
+    const QPointF a = toDevice(x1, y1);
+    const QPointF b = toDevice(x2, y2);
+    m_painter.drawLine(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y())));
+    m_x = x2;
+    m_y = y2;
+}
+
+void QtCanvas::lineTo(double x, double y, Color color)
+{
+    line(m_x, m_y, x, y, color);
+}
+
+void QtCanvas::setPoint(double x, double y, Color color)
+{
+    const QPointF p = toDevice(x, y);
+    m_painter.fillRect(QRect(int(std::lround(p.x())), int(std::lround(p.y())), 1, 1), ToQColor(color));
+    m_x = x;
+    m_y = y;
+}
+
+void QtCanvas::ellipse(double x, double y, double radius, Color color, double aspect)
+{
+    applyPen(color);
+    // The radius is in horizontal units; it is the larger of the two radii.
+    double rx = radius * m_sx;
+    double ry = rx * aspect;
+    if (aspect > 1.0) {
+        ry = radius * m_sx;
+        rx = ry / aspect;
+    }
+    m_painter.drawEllipse(toDevice(x, y), rx, ry);
+    m_x = x;
+    m_y = y;
+}
+
+void QtCanvas::setFontBold(bool bold)
+{
+    if (bold != m_bold) {
+        m_bold = bold;
+        m_metrics.reset();
+    }
+}
+
+void QtCanvas::setFontSize(double points)
+{
+    if (points != m_fontSize) {
+        m_fontSize = points;
+        m_metrics.reset();
+    }
+}
+
+void QtCanvas::printText(const QString &text, bool stay)
+{
+    const QFontMetricsF &fm = metrics();
+    m_painter.setFont(m_font);
+    m_painter.setPen(ToQColor(m_textColor));
+    const QPointF p = toDevice(m_x, m_y);
+    m_painter.drawText(QPointF(p.x(), p.y() + fm.ascent()), text);
+    if (stay) {
+        m_x += fm.horizontalAdvance(text) / m_sx;
+    } else {
+        m_x = 0;
+        m_y += fm.height() / m_sy;
+    }
+}
+
+double QtCanvas::textWidth(const QString &text) const
+{
+    return metrics().horizontalAdvance(text) / m_sx;
+}
+
+double QtCanvas::textHeight(const QString &) const
+{
+    return metrics().height() / m_sy;
+}
+
+void QtCanvas::clear()
+{
+    m_painter.fillRect(m_image.rect(), ToQColor(m_background));
+    m_x = 0;
+    m_y = 0;
+}
+
+void QtCanvas::setBackgroundColor(Color color)
+{
+    m_background = color;
+    clear();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
+// The screen canvas: paints into a retained image the size of the client area, mapping the
+// 640 x 350 canvas onto it by a plain linear scale. Text is drawn at its point size in device
+// pixels, so the cell layout stretches with the window while the glyphs keep their shape.
+class QtCanvas : public Canvas
+{
+public:
+    // `dpi` turns point sizes into device pixels (the screen's logical dpi times its pixel ratio).
+    explicit QtCanvas(QSize deviceSize = QSize(640, 350), double dpi = 96.0);
+    ~QtCanvas() override;
+
+    // A new image of that size, cleared to the background colour. The drawing state is kept.
+    void resize(QSize deviceSize);
+    const QImage &image() const { return m_image; }
+    double scaleX() const { return m_sx; }
+    double scaleY() const { return m_sy; }
+    double dpi() const { return m_dpi; }
+    // The device-pixel rectangle covering a canvas rectangle (for partial updates).
+    QRect deviceRect(double x1, double y1, double x2, double y2) const;
+    QPointF toDevice(double x, double y) const { return {x * m_sx, y * m_sy}; }
+
+    // Font family of the canvas text; "Arial" unless changed.
+    void setFontFamily(const QString &family);
+    // The font the canvas draws text with right now, in device pixels.
+    QFont currentFont() const;
+
+    void fillRect(double x1, double y1, double x2, double y2, Color color) override;
+    void frameRect(double x1, double y1, double x2, double y2, Color color) override;
+    void line(double x1, double y1, double x2, double y2, Color color) override;
+    void lineTo(double x, double y, Color color) override;
+    void setPoint(double x, double y, Color color) override;
+    void ellipse(double x, double y, double radius, Color color, double aspect) override;
+
+    void setPenWidth(int pixels) override { m_penWidth = pixels < 1 ? 1 : pixels; }
+    int penWidth() const override { return m_penWidth; }
+    void setPenStyle(PenStyle style) override { m_penStyle = style; }
+    PenStyle penStyle() const override { return m_penStyle; }
+
+    void setTextColor(Color color) override { m_textColor = color; }
+    Color textColor() const override { return m_textColor; }
+    void setCurrentPosition(double x, double y) override
+    {
+        m_x = x;
+        m_y = y;
+    }
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setFontBold(bool bold) override;
+    bool fontBold() const override { return m_bold; }
+    void setFontSize(double points) override;
+    double fontSize() const override { return m_fontSize; }
+
+    void printText(const QString &text, bool stay = true) override;
+    double textWidth(const QString &text) const override;
+    double textHeight(const QString &text) const override;
+
+    void clear() override;
+    void setBackgroundColor(Color color) override;
+    Color backgroundColor() const override { return m_background; }
+
+private:
+    void beginPainter();
+    void applyPen(Color color);
+    const QFontMetricsF &metrics() const;
+
+    QImage m_image;
+    QPainter m_painter;
+    double m_sx = 1.0;
+    double m_sy = 1.0;
+    double m_dpi = 96.0;
+    QString m_family = QStringLiteral("Arial");
+    double m_fontSize = 12.0;
+    bool m_bold = false;
+    int m_penWidth = 1;
+    PenStyle m_penStyle = PenStyle::Solid;
+    Color m_textColor{0, 0, 0};
+    Color m_background{255, 255, 255};
+    double m_x = 0;
+    double m_y = 0;
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable QFont m_font;
+};

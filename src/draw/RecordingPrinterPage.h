@@ -1,0 +1,63 @@
+#pragma once
+
+#include "PrinterPage.h"
+
+#include <QStringList>
+#include <vector>
+
+// Keeps what a printout sends: the text lines of each page (tabs expanded to their columns)
+// and every drawing call as a short text ("line 100 200 300 400"). Used by the tests and by
+// the report command's text output.
+class RecordingPrinterPage : public PrinterPage
+{
+public:
+    RecordingPrinterPage();
+
+    double pageWidth() const override;
+    double pageHeight() const override;
+    void setOrientation(Orientation orientation) override;
+    Orientation orientation() const override { return m_orientation; }
+
+    void print(const QString &text) override;
+    void printLine(const QString &text = QString()) override;
+    void tab(int column) override;
+    void newPage() override;
+    bool endDocument() override;
+
+    void setPenWidth(int width) override;
+    void setPenStyle(PenStyle style) override;
+    void setCurrentPosition(double x, double y) override;
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void line(double x1, double y1, double x2, double y2) override;
+    void lineTo(double x, double y) override;
+    void frameRect(double x1, double y1, double x2, double y2) override;
+    void circle(double x, double y, double radius) override;
+
+    // Finished pages, each a list of lines; the line in progress is not included.
+    const std::vector<QStringList> &pages() const { return m_pages; }
+    // Every line of every page, pages in order.
+    QStringList allLines() const;
+    const QStringList &ops() const { return m_ops; }
+    bool ended() const { return m_ended; }
+    // Orientation in force when each page was started.
+    const std::vector<Orientation> &pageOrientations() const { return m_pageOrientations; }
+
+    // The whole printout as the report command writes it: lines, and a form feed on its own
+    // line between pages.
+    QString text() const;
+
+private:
+    void startPageIfNeeded();
+
+    Orientation m_orientation = Portrait;
+    std::vector<QStringList> m_pages;
+    std::vector<Orientation> m_pageOrientations;
+    QStringList m_current;
+    QString m_line;
+    bool m_pageOpen = false;
+    bool m_ended = false;
+    double m_x = 0;
+    double m_y = 0;
+    QStringList m_ops;
+};

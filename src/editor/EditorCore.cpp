@@ -1,0 +1,2 @@
+// The editor core grows here.
+#include "ProgramState.h"

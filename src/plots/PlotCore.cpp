@@ -1,0 +1,2 @@
+// The plot core grows here.
+#include "ProgramState.h"

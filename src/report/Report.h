@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PrinterPage.h"
+#include "ProgramState.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <memory>
+
+// Exit statuses of the report command.
+namespace ReportExit {
+inline constexpr int Ok = 0;
+inline constexpr int FileError = 1;
+inline constexpr int NothingToPrint = 2;
+inline constexpr int Usage = 64;
+} // namespace ReportExit
+
+// What one printout of the report command needs: the season read from the file and the
+// argument of its option (the opponent's name, the plot number).
+struct ReportJob
+{
+    ProgramState &state;
+    QString argument;
+};
+
+// The outcome of a printout body: 0 when printed, else a ReportExit status with its message.
+struct ReportOutcome
+{
+    int status = ReportExit::Ok;
+    QString message;
+};
+
+// Each printout the command offers; the body prints the whole printout on `page`.
+ReportOutcome ReportSummary(ReportJob &job, PrinterPage &page);
+ReportOutcome ReportGames(ReportJob &job, PrinterPage &page);
+ReportOutcome ReportOpponent(ReportJob &job, PrinterPage &page);
+ReportOutcome ReportPlot(ReportJob &job, PrinterPage &page);
+
+// The PDF page of --pdf; null with `error` set when the file cannot be written.
+std::unique_ptr<PrinterPage> OpenPdfPage(const QString &path, QString &error);
+
+// The whole command: arguments after the program name; writes to the given streams.
+int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err);

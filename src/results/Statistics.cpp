@@ -1,0 +1,197 @@
+#include "Statistics.h"
+
+#include <cmath>
+
+int GameResult(const Season &season, int g)
+{
+    const int team = season.TeamScore[g];
+    const int opp = season.OppScore[g];
+    if (team >= opp) {
+        if (season.TrackTies == 1 && team == opp)
+            return 2;
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+struct WindowCount
+{
+    int wins = 0;
+    int ties = 0;
+};
+
+WindowCount CountResults(const Statistics &s, int from, int to)
+{
+    WindowCount c;
+    for (int k = from; k <= to; ++k) {
+        if (s.PlayedResult[k] == 1)
+            ++c.wins;
+        else if (s.PlayedResult[k] == 2)
+            ++c.ties;
+    }
+    return c;
+}
+
+} // namespace
+
+void ComputeStatistics(const Season &season, Statistics &s)
+{
+    s.StatsCurrent = 1;
+    s.PlayedGames = 0;
+    s.HomeGames = s.HomeWins = s.AwayGames = s.AwayWins = s.HomeTies = s.AwayTies = 0;
+    s.CurWinStreak = s.CurLossStreak = s.LongestWinStreak = s.LongestLossStreak = 0;
+    s.HomeCurWinStreak = s.HomeCurLossStreak = s.HomeLongestWin = s.HomeLongestLoss = 0;
+    s.AwayCurWinStreak = s.AwayCurLossStreak = s.AwayLongestWin = s.AwayLongestLoss = 0;
+    s.TeamPoints = s.OppPoints = 0;
+    s.TeamHigh = -1000;
+    s.TeamLow = 1000;
+    s.OppHigh = -1000;
+    s.OppLow = 1000;
+
+    const int last = std::min<int>(season.LastResultGame, Season::Capacity - 1);
+    for (int i = 1; i <= last; ++i) {
+        if (!season.isPlayed(i))
+            continue;
+        const int k = ++s.PlayedGames;
+        auto &row = s.GameSeries[k];
+        const auto &prev = s.GameSeries[k - 1];
+        const int team = season.TeamScore[i];
+        const int opp = season.OppScore[i];
+        row[0] = i;
+        s.TeamPoints += team;
+        s.OppPoints += opp;
+        const int result = GameResult(season, i);
+        s.PlayedResult[k] = static_cast<std::int16_t>(result);
+        row[9] = team;
+        row[10] = opp;
+        row[16] = team - opp;
+        if (team > s.TeamHigh)
+            s.TeamHigh = static_cast<std::int16_t>(team);
+        if (team < s.TeamLow)
+            s.TeamLow = static_cast<std::int16_t>(team);
+        if (opp > s.OppHigh)
+            s.OppHigh = static_cast<std::int16_t>(opp);
+        if (opp < s.OppLow)
+            s.OppLow = static_cast<std::int16_t>(opp);
+
+        const bool home = season.isHome(i);
+        if (home) {
+            ++s.HomeGames;
+            if (result == 1)
+                ++s.HomeWins;
+            else if (result == 2)
+                ++s.HomeTies;
+        } else {
+            ++s.AwayGames;
+            if (result == 1)
+                ++s.AwayWins;
+            else if (result == 2)
+                ++s.AwayTies;
+        }
+
+        if (k > 5) {
+            const WindowCount w5 = CountResults(s, k - 4, k);
+            s.Last5Wins = static_cast<std::int16_t>(w5.wins);
+            s.Last5Ties = static_cast<std::int16_t>(w5.ties);
+            if (k > 10) {
+                const WindowCount w10 = CountResults(s, k - 9, k - 5);
+                s.Last10Wins = static_cast<std::int16_t>(s.Last5Wins + w10.wins);
+                s.Last10Ties = static_cast<std::int16_t>(s.Last5Ties + w10.ties);
+                if (k > 20) {
+                    const WindowCount w20 = CountResults(s, k - 19, k - 10);
+                    s.Last20Wins = static_cast<std::int16_t>(s.Last10Wins + w20.wins);
+                    s.Last20Ties = static_cast<std::int16_t>(s.Last10Ties + w20.ties);
+                }
+            }
+        }
+
+        if (result > 0) {
+            s.CurLossStreak = 0;
+            ++s.CurWinStreak;
+            row[6] = s.CurWinStreak;
+            if (home) {
+                s.HomeCurLossStreak = 0;
+                ++s.HomeCurWinStreak;
+                row[7] = s.HomeCurWinStreak;
+                row[8] = prev[8];
+            } else {
+                s.AwayCurLossStreak = 0;
+                ++s.AwayCurWinStreak;
+                row[7] = prev[7];
+                row[8] = s.AwayCurWinStreak;
+            }
+        } else {
+            s.CurWinStreak = 0;
+            --s.CurLossStreak;
+            row[6] = s.CurLossStreak;
+            if (home) {
+                s.HomeCurWinStreak = 0;
+                --s.HomeCurLossStreak;
+                row[7] = s.HomeCurLossStreak;
+                row[8] = prev[8];
+            } else {
+                s.AwayCurWinStreak = 0;
+                --s.AwayCurLossStreak;
+                row[7] = prev[7];
+                row[8] = s.AwayCurLossStreak;
+            }
+        }
+
+        const int wins = s.HomeWins + s.AwayWins;
+        const int ties = s.HomeTies + s.AwayTies;
+        row[1] = double(wins) / k;
+        row[13] = double(ties) / k;
+        row[5] = ties + 2 * wins - k;
+        row[2] = row[1];
+        if (k > 10)
+            row[2] = s.Last10Wins / 10.0;
+        row[3] = row[14] = 0;
+        if (s.HomeGames != 0) {
+            row[3] = double(s.HomeWins) / s.HomeGames;
+            row[14] = double(s.HomeTies) / s.HomeGames;
+        }
+        row[4] = row[15] = 0;
+        if (s.AwayGames != 0) {
+            row[4] = double(s.AwayWins) / s.AwayGames;
+            row[15] = double(s.AwayTies) / s.AwayGames;
+        }
+        row[11] = s.HomeGames;
+        row[12] = s.AwayGames;
+
+        if (s.CurWinStreak > s.LongestWinStreak)
+            s.LongestWinStreak = s.CurWinStreak;
+        if (-s.CurLossStreak > s.LongestLossStreak)
+            s.LongestLossStreak = static_cast<std::int16_t>(-s.CurLossStreak);
+        if (s.HomeCurWinStreak > s.HomeLongestWin)
+            s.HomeLongestWin = s.HomeCurWinStreak;
+        if (-s.HomeCurLossStreak > s.HomeLongestLoss)
+            s.HomeLongestLoss = static_cast<std::int16_t>(-s.HomeCurLossStreak);
+        if (s.AwayCurWinStreak > s.AwayLongestWin)
+            s.AwayLongestWin = s.AwayCurWinStreak;
+        if (-s.AwayCurLossStreak > s.AwayLongestLoss)
+            s.AwayLongestLoss = static_cast<std::int16_t>(-s.AwayCurLossStreak);
+    }
+
+    if (s.PlayedGames == 0)
+        return;
+
+    s.OverallPct = 100.0 * (s.HomeWins + s.AwayWins) / s.PlayedGames;
+    s.Last5Pct = static_cast<std::int16_t>(20 * s.Last5Wins);
+    s.Last10Pct = static_cast<std::int16_t>(10 * s.Last10Wins);
+    s.Last20Pct = static_cast<std::int16_t>(5 * s.Last20Wins);
+    s.HomePct = s.HomeTiePct = 0;
+    if (s.HomeGames != 0) {
+        s.HomePct = 100.0 * s.HomeWins / s.HomeGames;
+        s.HomeTiePct = 100.0 * s.HomeTies / s.HomeGames;
+    }
+    s.AwayPct = s.AwayTiePct = 0;
+    if (s.AwayGames != 0) {
+        s.AwayPct = 100.0 * s.AwayWins / s.AwayGames;
+        s.AwayTiePct = 100.0 * s.AwayTies / s.AwayGames;
+    }
+    s.PredictedWins = static_cast<std::int16_t>(std::floor(season.NumGames * (s.HomePct + s.AwayPct) / 200.0 + 0.5));
+    s.PredictedTies
+            = static_cast<std::int16_t>(std::floor(season.NumGames * (s.HomeTiePct + s.AwayTiePct) / 200.0 + 0.5));
+}

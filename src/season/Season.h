@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The one season in memory. Rows are indexed by game number; row 0 is a blank sentinel
+// read as "the game before game 1"; rows above NumGames may hold stale games.
+struct Season
+{
+    static constexpr int MaxGames = 200;
+    static constexpr int Capacity = 202; // rows 0..201
+
+    std::int16_t NumGames = 1;
+    std::int16_t TrackTies = 0;
+    std::int16_t LastResultGame = 0;
+
+    std::array<QString, Capacity> GameDate;
+    std::array<QString, Capacity> Opponent;
+    std::array<std::int16_t, Capacity> HomeAway{};
+    std::array<std::int16_t, Capacity> TeamScore;
+    std::array<std::int16_t, Capacity> OppScore;
+    std::array<QString, Capacity> GameNote;
+
+    // The running record through each game (the editor's W-L column); row 0 is all zero.
+    std::array<std::int16_t, Capacity> CumWins{};
+    std::array<std::int16_t, Capacity> CumLosses{};
+    std::array<std::int16_t, Capacity> CumTies{};
+
+    Season();
+
+    void clearRow(int g);
+    // Game i := game j (all six fields).
+    void copyRow(int to, int from);
+    bool isPlayed(int g) const { return TeamScore[g] >= 0 && OppScore[g] >= 0; }
+    bool isHome(int g) const { return HomeAway[g] == 2; }
+    // The highest game with both scores entered, searched from the end.
+    void FindLastPlayedGame();
+    // The start-of-New season: one blank game; TrackTies and rows 2 up stay.
+    void makeNew();
+};
+
+// Home/away code 0, 1, 2 as shown.
+const QString &HomeAwayText(int code);
+
+// Which file the season belongs to and whether it has unsaved changes.
+struct FileState
+{
+    QString FilePath;
+    QString FileTitle = QStringLiteral("NEW");
+    std::int16_t FileSaved = 1;
+};
+
+// Window-wide state every screen reads.
+struct WindowState
+{
+    std::int16_t CurrentScreen = -1;
+    std::int16_t CurrentCommand = 3;
+    std::int16_t PaintAllowed = 1;
+    std::int16_t PrevNumGames = 1;
+    std::int16_t SaveAnswer = 1;
+    QString StartFolder;
+    double BaseFontSize = 12.0;
+};
+
+// Screen codes of CurrentScreen.
+namespace ScreenCode {
+inline constexpr std::int16_t PlotsMenu = -2;
+inline constexpr std::int16_t Idle = -1;
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t NewFile = 1;
+inline constexpr std::int16_t FileInfo = 2;
+inline constexpr std::int16_t Editor = 5;
+inline constexpr std::int16_t PlotDisplay = 6;
+inline constexpr std::int16_t Summary = 7;
+inline constexpr std::int16_t OpponentChoice = 8;
+inline constexpr std::int16_t OpponentResults = 9;
+} // namespace ScreenCode

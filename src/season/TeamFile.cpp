@@ -1,0 +1,337 @@
+#include "TeamFile.h"
+
+#include "Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <limits>
+
+namespace {
+
+// Largest file that is read at all: a full season with long notes is far below this.
+constexpr qsizetype MaxTeamFileSize = 16 * 1024 * 1024;
+
+// A header number with its sign position and one trailing space.
+QByteArray ZoneNumber(int value)
+{
+    QByteArray text = value < 0 ? QByteArray::number(value) : ' ' + QByteArray::number(value);
+    return text + ' ';
+}
+
+QByteArray Quoted(const QString &text)
+{
+    return '"' + EncodeCp1252(text) + '"';
+}
+
+// Item reader over the file's bytes; line ends count as separators.
+class ItemReader
+{
+public:
+    explicit ItemReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {}
+
+    int line() const { return m_line; }
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+    // Skips blanks and line ends; false at the end of the file.
+    bool skipToItem()
+    {
+        while (m_pos < m_bytes.size()) {
+            const char c = m_bytes[m_pos];
+            if (c == ' ' || c == '\t') {
+                ++m_pos;
+            } else if (c == '\r' || c == '\n') {
+                consumeLineEnd();
+            } else {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // std::nullopt with `error` set when the item is not a number.
+    std::optional<long long> number(QString &error)
+    {
+        const int itemLine = m_line;
+        const qsizetype start = m_pos;
+        bool negative = false;
+        if (m_pos < m_bytes.size() && m_bytes[m_pos] == '-') {
+            negative = true;
+            ++m_pos;
+        }
+        long long value = 0;
+        int digits = 0;
+        while (m_pos < m_bytes.size() && m_bytes[m_pos] >= '0' && m_bytes[m_pos] <= '9') {
+            if (value < 1000000)
+                value = value * 10 + (m_bytes[m_pos] - '0');
+            ++digits;
+            ++m_pos;
+        }
+        if (digits == 0 || !atSeparator()) {
+            qsizetype end = start;
+            while (end < m_bytes.size() && end - start < 20 && m_bytes[end] != ',' && m_bytes[end] != '\r'
+                   && m_bytes[end] != '\n')
+                ++end;
+            error = QStringLiteral("line %1: expected a number but found \"%2\"")
+                            .arg(itemLine)
+                            .arg(DecodeCp1252(m_bytes.sliced(start, end - start)).trimmed());
+            return std::nullopt;
+        }
+        while (m_pos < m_bytes.size() && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+            ++m_pos;
+        if (m_pos < m_bytes.size() && m_bytes[m_pos] == ',')
+            ++m_pos;
+        return negative ? -value : value;
+    }
+
+    std::optional<QString> text(QString &error)
+    {
+        const int itemLine = m_line;
+        if (m_bytes[m_pos] == '"') {
+            const qsizetype start = ++m_pos;
+            while (m_pos < m_bytes.size() && m_bytes[m_pos] != '"' && m_bytes[m_pos] != '\r'
+                   && m_bytes[m_pos] != '\n')
+                ++m_pos;
+            if (m_pos >= m_bytes.size() || m_bytes[m_pos] != '"') {
+                error = QStringLiteral("line %1: a quoted text has no closing quote").arg(itemLine);
+                return std::nullopt;
+            }
+            QString value = DecodeCp1252(m_bytes.sliced(start, m_pos - start));
+            ++m_pos;
+            while (m_pos < m_bytes.size() && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+                ++m_pos;
+            if (m_pos < m_bytes.size()) {
+                if (m_bytes[m_pos] == ',') {
+                    ++m_pos;
+                } else if (m_bytes[m_pos] == '\r' || m_bytes[m_pos] == '\n') {
+                    consumeLineEnd();
+                } else {
+                    error = QStringLiteral("line %1: a comma is missing after a quoted text").arg(itemLine);
+                    return std::nullopt;
+                }
+            }
+            return value;
+        }
+        const qsizetype start = m_pos;
+        while (m_pos < m_bytes.size() && m_bytes[m_pos] != ',' && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n')
+            ++m_pos;
+        QByteArrayView raw = m_bytes.sliced(start, m_pos - start);
+        while (!raw.isEmpty() && (raw.back() == ' ' || raw.back() == '\t'))
+            raw.chop(1);
+        if (m_pos < m_bytes.size() && m_bytes[m_pos] == ',')
+            ++m_pos;
+        return DecodeCp1252(raw);
+    }
+
+private:
+    bool atSeparator() const
+    {
+        if (m_pos >= m_bytes.size())
+            return true;
+        const char c = m_bytes[m_pos];
+        return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
+
+    void consumeLineEnd()
+    {
+        if (m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n')
+            ++m_pos;
+        ++m_pos;
+        ++m_line;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+// Where the file stops being a team file because of a byte no text file holds.
+std::optional<QString> FindControlByte(QByteArrayView bytes)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\n')
+            ++line;
+        else if (b < 0x20 && b != '\r' && b != '\t')
+            return QStringLiteral("line %1: the file holds a control character (byte %2), so it is not a team file")
+                    .arg(line)
+                    .arg(b);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray WriteTeamFileBytes(const Season &season)
+{
+    QByteArray out;
+    out.reserve(64 + season.NumGames * 64);
+    QByteArray line1 = ZoneNumber(season.NumGames);
+    while (line1.size() < 14)
+        line1 += ' ';
+    line1 += ZoneNumber(season.TrackTies);
+    out += line1 + "\r\n";
+    out += ZoneNumber(season.LastResultGame) + "\r\n";
+    for (int g = 1; g <= season.NumGames; ++g) {
+        out += Quoted(season.GameDate[g]);
+        out += ',';
+        out += Quoted(season.Opponent[g]);
+        out += ',';
+        out += QByteArray::number(season.HomeAway[g]);
+        out += ',';
+        out += QByteArray::number(season.TeamScore[g]);
+        out += ',';
+        out += QByteArray::number(season.OppScore[g]);
+        out += ',';
+        out += Quoted(season.GameNote[g]);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &season)
+{
+    const QByteArray bytes = WriteTeamFileBytes(season);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
+{
+    if (bytes.size() > MaxTeamFileSize)
+        return TeamFileError{QStringLiteral("the file is %1 bytes long, too large to be a team file").arg(bytes.size())};
+    if (auto control = FindControlByte(bytes))
+        return TeamFileError{*control};
+
+    ItemReader reader(bytes);
+    Season season;
+    QString error;
+
+    auto readNumber = [&](const QString &whatAtEnd, long long low, long long high, const QString &name,
+                          long long &value) -> bool {
+        if (!reader.skipToItem()) {
+            error = whatAtEnd;
+            return false;
+        }
+        const int line = reader.line();
+        auto n = reader.number(error);
+        if (!n)
+            return false;
+        if (*n < std::numeric_limits<std::int16_t>::min() || *n > std::numeric_limits<std::int16_t>::max()) {
+            error = QStringLiteral("line %1: the number %2 is too large").arg(line).arg(*n);
+            return false;
+        }
+        if (*n < low || *n > high) {
+            error = QStringLiteral("line %1: %2 %3 is outside %4 to %5").arg(line).arg(name).arg(*n).arg(low).arg(high);
+            return false;
+        }
+        value = *n;
+        return true;
+    };
+    auto fail = [&]() { return TeamFileError{error}; };
+
+    long long numGames = 0;
+    long long trackTies = 0;
+    long long lastResult = 0;
+    const QString emptyFile = QStringLiteral("the file is empty or ends before the season length");
+    if (!readNumber(emptyFile, 1, Season::MaxGames, QStringLiteral("the season length"), numGames))
+        return fail();
+    if (!readNumber(QStringLiteral("the file ends before the tie setting in line 1"), 0, 1,
+                    QStringLiteral("the tie setting"), trackTies))
+        return fail();
+    if (!readNumber(QStringLiteral("the file ends before the last played game in line 2"), 0, numGames,
+                    QStringLiteral("the last played game"), lastResult))
+        return fail();
+
+    season.NumGames = static_cast<std::int16_t>(numGames);
+    season.TrackTies = static_cast<std::int16_t>(trackTies);
+    season.LastResultGame = static_cast<std::int16_t>(lastResult);
+
+    for (int g = 1; g <= numGames; ++g) {
+        const QString ends = QStringLiteral("the file ends after game %1 of %2").arg(g - 1).arg(numGames);
+        auto readText = [&](QString &into) -> bool {
+            if (!reader.skipToItem()) {
+                error = ends;
+                return false;
+            }
+            auto t = reader.text(error);
+            if (!t)
+                return false;
+            into = *t;
+            return true;
+        };
+        long long homeAway = 0;
+        long long team = 0;
+        long long opp = 0;
+        if (!readText(season.GameDate[g]) || !readText(season.Opponent[g]))
+            return fail();
+        if (!readNumber(ends, 0, 2, QStringLiteral("the home/away code of game %1").arg(g), homeAway))
+            return fail();
+        if (!readNumber(ends, -1, 999, QStringLiteral("our score of game %1").arg(g), team))
+            return fail();
+        if (!readNumber(ends, -1, 999, QStringLiteral("their score of game %1").arg(g), opp))
+            return fail();
+        if (!readText(season.GameNote[g]))
+            return fail();
+        season.HomeAway[g] = static_cast<std::int16_t>(homeAway);
+        season.TeamScore[g] = static_cast<std::int16_t>(team);
+        season.OppScore[g] = static_cast<std::int16_t>(opp);
+    }
+    return season;
+}
+
+std::variant<Season, TeamFileError> ReadTeamFileFrom(const QString &path)
+{
+    QFileInfo info(path);
+    if (info.isDir())
+        return TeamFileError{QStringLiteral("%1 is a folder, not a team file").arg(path)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TeamFileError{QStringLiteral("%1: %2").arg(path, file.errorString())};
+    if (file.size() > MaxTeamFileSize)
+        return TeamFileError{
+                QStringLiteral("%1: the file is %2 bytes long, too large to be a team file").arg(path).arg(file.size())};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return TeamFileError{QStringLiteral("%1: %2").arg(path, file.errorString())};
+    auto result = ReadTeamFileBytes(bytes);
+    if (auto *e = std::get_if<TeamFileError>(&result))
+        e->description = QStringLiteral("%1: %2").arg(path, e->description);
+    return result;
+}
+
+QString StripFolders(const QString &name)
+{
+    const qsizetype slash = name.lastIndexOf(u'/');
+    return slash < 0 ? name : name.mid(slash + 1);
+}
+
+QString FileTitleOfPath(const QString &path)
+{
+    return StripFolders(path.left(std::max<qsizetype>(0, path.size() - 4)));
+}
+
+OpenTarget OpenTargetFor(const QString &path)
+{
+    const QString ext = path.right(4);
+    if (ext != QLatin1String(".fyt") && ext != QLatin1String(".FYT"))
+        return {path + QStringLiteral(".fyt"), StripFolders(path)};
+    return {path, FileTitleOfPath(path)};
+}
+
+QString WindowTitleFor(const QString &fileTitle)
+{
+    return QStringLiteral("Scorewell, Current File: ") + fileTitle.toUpper();
+}

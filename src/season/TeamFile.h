@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Season.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <variant>
+
+// A team file that could not be read, and why, in words for the user.
+struct TeamFileError
+{
+    QString description;
+};
+
+// The exact bytes of a team file: two header lines and one line per game, CR LF line ends.
+QByteArray WriteTeamFileBytes(const Season &season);
+
+// Writes the file through a temporary file in the same folder renamed over the old one, so a
+// failure never damages the file already there. Returns the system's reason on failure.
+std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &season);
+
+// Reads and checks a whole team file into a season of its own. Rows above the file's
+// NumGames are blank; the running record is left zero.
+std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes);
+std::variant<Season, TeamFileError> ReadTeamFileFrom(const QString &path);
+
+// File title of a path: the name after the last folder separator, without its last four
+// characters ("/teams/LIONS.fyt" gives LIONS).
+QString FileTitleOfPath(const QString &path);
+// Strips every leading folder from a name.
+QString StripFolders(const QString &name);
+
+// The file an Open of `path` reads and the title it shows: a path without ".fyt" / ".FYT"
+// gets ".fyt" appended and keeps its whole name as the title.
+struct OpenTarget
+{
+    QString filePath;
+    QString fileTitle;
+};
+OpenTarget OpenTargetFor(const QString &path);
+
+// "Scorewell, Current File: " and the title in capitals.
+QString WindowTitleFor(const QString &fileTitle);

@@ -1,0 +1,629 @@
+#include "MainWindow.h"
+
+#include "CanvasWidget.h"
+#include "CellPrimitives.h"
+#include "EditorScreen.h"
+#include "NewFileScreen.h"
+#include "OpponentScreen.h"
+#include "PlotsScreen.h"
+#include "QtPrompter.h"
+#include "SummaryScreen.h"
+#include "SystemPrinter.h"
+#include "TeamFile.h"
+#include "Toolbar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+QString SettingsPath(const QString &startFolder)
+{
+    return startFolder + QStringLiteral("/team.ini");
+}
+} // namespace
+
+MainWindow::MainWindow(MainWindowOptions options)
+    : m_options(std::move(options))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    WindowState &w = m_state.window;
+
+    // 1. The start-up folder, where the settings and help files are found.
+    w.StartFolder = m_options.startFolder.isEmpty() ? QDir::currentPath() : m_options.startFolder;
+
+    if (m_options.prompter) {
+        m_prompter = m_options.prompter;
+    } else {
+        m_ownPrompter = std::make_unique<QtPrompter>(this);
+        m_prompter = m_ownPrompter.get();
+    }
+    if (m_options.printers) {
+        m_printers = m_options.printers;
+    } else {
+        m_ownPrinters = CreateSystemPrinterFactory([this] {
+            const QString folder = m_state.file.FileTitle == QLatin1String("NEW")
+                                           ? m_state.window.StartFolder
+                                           : QFileInfo(m_state.file.FilePath).absolutePath();
+            return folder + u'/' + m_state.file.FileTitle;
+        });
+        m_printers = m_ownPrinters.get();
+    }
+
+    // 6. Geometry and fonts: the window covers the screen; its font size follows the screen
+    // width (12 points on a 640-pixel screen).
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 640, 480);
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double screenTwips = screenRect.width() * 1440.0 / dpi;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(screenTwips / 800.0);
+    setFont(font);
+    w.BaseFontSize = QFontInfo(font).pointSizeF();
+    setGeometry(screenRect);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("client"));
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_canvasWidget = new CanvasWidget(central);
+    layout->addWidget(m_canvasWidget);
+    setCentralWidget(central);
+    QtCanvas &qc = m_canvasWidget->canvas();
+    qc.setFontSize(w.BaseFontSize);
+    qc.setBackgroundColor(PaletteColor(15));
+
+    // The toolbar lies over the top of the canvas, which is blank while it shows.
+    m_toolbar = new ToolbarPanel(central, [this](int i) { runToolAction(i); });
+    m_toolbar->setGeometry(0, 0, screenRect.width(), m_toolbar->panelHeight());
+    m_toolbar->raise();
+
+    createMenus();
+
+    // 2. Settings file into the recent-file menu items.
+    m_recent.load(ReadSettingsFile(SettingsPath(w.StartFolder)));
+    updateRecentMenu();
+
+    // 4. Window title.
+    updateWindowTitle();
+
+    // 7. About box, hidden.
+    m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder);
+
+    // 8. Every screen control, placed and hidden.
+    m_newFile = std::make_unique<NewFileScreen>(m_state.season, m_state.window, *this);
+    m_editor = std::make_unique<EditorScreen>(m_state, *this);
+    m_summary = std::make_unique<SummaryScreen>(m_state, *this);
+    m_opponents = std::make_unique<OpponentScreen>(m_state, *this);
+    m_plots = std::make_unique<PlotsScreen>(m_state, *this);
+
+    m_canvasWidget->onResized = [this] {
+        placeAllControls();
+        m_toolbar->setGeometry(0, 0, m_canvasWidget->width(), m_toolbar->panelHeight());
+        // A resized image has lost its picture, so this paint is never one to skip.
+        m_state.window.PaintAllowed = 1;
+        PaintScreen();
+    };
+    m_canvasWidget->onMousePress = [this](Qt::MouseButton button, Qt::KeyboardModifiers mods, QPointF p) {
+        if (m_state.window.CurrentScreen == ScreenCode::Editor)
+            m_editor->mousePress(button, mods, p.x(), p.y());
+    };
+    m_canvasWidget->onMouseMove = [this](QPointF) { m_toolbar->ClearToolTip(); };
+
+    // 9. Idle.
+    w.CurrentScreen = ScreenCode::Idle;
+    m_state.file.FileSaved = 1;
+    ReturnToIdle();
+    w.PaintAllowed = 1;
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::start()
+{
+    // 10. A team file named on the command line opens at once.
+    if (!m_options.arguments.isEmpty()) {
+        m_PendingPath = m_options.arguments.join(u' ');
+        m_OpenPending = true;
+        DoCommand(3);
+    }
+}
+
+void MainWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut,
+                          std::function<void()> action) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!shortcut.isEmpty()) {
+            a->setShortcut(shortcut);
+            a->setShortcutContext(Qt::WindowShortcut);
+            m_shortcutActions.push_back(a);
+        }
+        connect(a, &QAction::triggered, this, [action = std::move(action)] { action(); });
+        return a;
+    };
+    auto addSeparator = [](QMenu *menu, const char *name) {
+        QAction *s = menu->addSeparator();
+        s->setObjectName(QString::fromLatin1(name));
+        return s;
+    };
+
+    m_mnuFile = bar->addMenu(QStringLiteral("&File"));
+    m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    addItem(m_mnuFile, "mnuFileNew", QStringLiteral("&New Team File"), {}, [this] { DoCommand(1); });
+    addItem(m_mnuFile, "mnuFileOpen", QStringLiteral("&Open Team File"), QKeySequence(QStringLiteral("Ctrl+O")),
+            [this] { DoCommand(3); });
+    addSeparator(m_mnuFile, "mnuFileBar1");
+    addItem(m_mnuFile, "mnuFileSave", QStringLiteral("&Save Team File"), QKeySequence(QStringLiteral("Ctrl+S")),
+            [this] { Save(); });
+    addItem(m_mnuFile, "mnuFileSaveAs", QStringLiteral("&Save Team File As"), QKeySequence(QStringLiteral("Ctrl+A")),
+            [this] { DoCommand(4); });
+    addSeparator(m_mnuFile, "mnuFileBar2");
+    for (int i = 0; i < RecentFiles::Size; ++i) {
+        QAction *a = m_mnuFile->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuFileRecent(%1)").arg(i));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, i] { openRecent(i); });
+        m_mnuFileRecent[static_cast<std::size_t>(i)] = a;
+    }
+    m_mnuFileBar3 = addSeparator(m_mnuFile, "mnuFileBar3");
+    m_mnuFileBar3->setVisible(false);
+    addItem(m_mnuFile, "mnuFileExit", QStringLiteral("E&xit"), {}, [this] { DoCommand(9); });
+
+    m_mnuOpt = bar->addMenu(QStringLiteral("&View"));
+    m_mnuOpt->setObjectName(QStringLiteral("mnuOpt"));
+    addItem(m_mnuOpt, "mnuOptChange", QStringLiteral("&Change File Info"), {}, [this] { DoCommand(2); });
+    addItem(m_mnuOpt, "mnuOptEdit", QStringLiteral("&Edit Team File"), {}, [this] { DoCommand(5); });
+    addSeparator(m_mnuOpt, "mnuOptBar");
+    addItem(m_mnuOpt, "mnuOptPlots", QStringLiteral("Team Results &Plots"), {}, [this] { DoCommand(6); });
+    addItem(m_mnuOpt, "mnuOptSummary", QStringLiteral("&Team Results Summary"), {}, [this] { DoCommand(7); });
+    addItem(m_mnuOpt, "mnuOptOpp", QStringLiteral("&Opponent Results Summary"), {}, [this] { DoCommand(8); });
+
+    m_mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(m_mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), [this] {
+        m_toolbar->hideTip();
+        m_helpAbout->ShowHelpContents();
+    });
+    addSeparator(m_mnuHelp, "mnuHelpBar");
+    addItem(m_mnuHelp, "mnuHelpAbout", QStringLiteral("&About Scorewell"), {}, [this] { m_helpAbout->ShowAbout(); });
+}
+
+void MainWindow::setMenusShown(bool shown)
+{
+    m_menusShown = shown;
+    for (QMenu *menu : {m_mnuFile, m_mnuOpt, m_mnuHelp})
+        menu->menuAction()->setVisible(shown);
+    // A hidden menu's shortcuts must not act, whatever the platform does with hidden menus.
+    for (QAction *a : m_shortcutActions)
+        a->setEnabled(shown);
+    menuBar()->setVisible(shown);
+}
+
+void MainWindow::updateWindowTitle()
+{
+    setWindowTitle(WindowTitleFor(m_state.file.FileTitle));
+}
+
+void MainWindow::updateRecentMenu()
+{
+    bool any = false;
+    for (int i = 0; i < RecentFiles::Size; ++i) {
+        QAction *a = m_mnuFileRecent[static_cast<std::size_t>(i)];
+        const bool used = !m_recent.RecentFile(i).isEmpty();
+        a->setVisible(used);
+        if (used) {
+            a->setText(m_recent.caption(i));
+            any = true;
+        }
+    }
+    m_mnuFileBar3->setVisible(any);
+}
+
+void MainWindow::openRecent(int index)
+{
+    m_PendingPath = m_recent.RecentFile(index);
+    m_OpenPending = true;
+    DoCommand(3);
+}
+
+void MainWindow::runToolAction(int index)
+{
+    switch (index) {
+    case 0:
+        DoCommand(1);
+        break;
+    case 1:
+        DoCommand(3);
+        break;
+    case 2:
+        Save();
+        break;
+    case 3:
+        DoCommand(5);
+        break;
+    case 4:
+        DoCommand(6);
+        break;
+    case 5:
+        DoCommand(7);
+        break;
+    case 6:
+        DoCommand(8);
+        break;
+    case 7:
+        m_toolbar->hideTip();
+        m_helpAbout->ShowHelpContents();
+        break;
+    default:
+        break;
+    }
+}
+
+bool MainWindow::screenIsUp() const
+{
+    return !m_menusShown;
+}
+
+void MainWindow::DoCommand(int code)
+{
+    WindowState &w = m_state.window;
+    FileState &f = m_state.file;
+    w.CurrentCommand = static_cast<std::int16_t>(code);
+    m_toolbar->hideTip();
+    if (code != 3 && code != 4 && code != 9) {
+        setMenusShown(false);
+        m_toolbar->stopTimer();
+        m_toolbar->hide();
+    }
+    const std::int16_t screenBefore = w.CurrentScreen;
+    w.CurrentScreen = static_cast<std::int16_t>(code);
+
+    switch (code) {
+    case 1:
+        w.SaveAnswer = 1;
+        if (f.FileSaved == 0)
+            w.SaveAnswer = static_cast<std::int16_t>(AskToSave(QStringLiteral("New Team File"),
+                                                                QStringLiteral("start a new file?")));
+        // Yes means saved: a cancelled or failed save keeps the season as Cancel does.
+        if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
+            w.SaveAnswer = AnswerCancel;
+        if (w.SaveAnswer == AnswerCancel) {
+            ReturnToIdle();
+            return;
+        }
+        m_state.season.makeNew();
+        f.FileTitle = QStringLiteral("NEW");
+        updateWindowTitle();
+        w.CurrentScreen = ScreenCode::NewFile;
+        [[fallthrough]];
+    case 2:
+        f.FileSaved = 0;
+        m_state.stats.StatsCurrent = 0;
+        w.PrevNumGames = m_state.season.NumGames;
+        m_newFile->Open();
+        break;
+    case 3: {
+        w.CurrentScreen = ScreenCode::Idle;
+        w.SaveAnswer = 1;
+        if (f.FileSaved == 0)
+            w.SaveAnswer = static_cast<std::int16_t>(AskToSave(QStringLiteral("Open Team File"),
+                                                                QStringLiteral("open another file?")));
+        if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
+            w.SaveAnswer = AnswerCancel;
+        if (w.SaveAnswer == AnswerCancel) {
+            m_OpenPending = false;
+            break;
+        }
+        QString path;
+        if (!m_OpenPending) {
+            FileDialogRequest request;
+            request.title = QStringLiteral("Open Team File");
+            request.filter = QStringLiteral("Team Files (*.fyt)");
+            request.initialName = QStringLiteral("*.fyt");
+            request.fileMustExist = true;
+            const auto chosen = m_prompter->openFileName(request);
+            if (!chosen)
+                break;
+            path = *chosen;
+        } else {
+            path = m_PendingPath;
+        }
+        m_OpenPending = false;
+        ReadTeamFile(path);
+        break;
+    }
+    case 4:
+        SaveTeamFile(1);
+        break;
+    case 5:
+        f.FileSaved = 0;
+        m_state.stats.StatsCurrent = 0;
+        m_editor->Enter();
+        break;
+    case 6:
+        m_plots->Enter();
+        break;
+    case 7:
+        m_summary->Enter();
+        break;
+    case 8:
+        m_opponents->Start();
+        break;
+    case 9:
+        w.CurrentScreen = ScreenCode::Idle;
+        w.SaveAnswer = 1;
+        if (f.FileSaved == 0)
+            w.SaveAnswer = static_cast<std::int16_t>(AskToSave(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?")));
+        if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
+            w.SaveAnswer = AnswerCancel;
+        if (w.SaveAnswer == AnswerCancel)
+            break;
+        endProgram();
+        return;
+    default:
+        break;
+    }
+    if (w.CurrentScreen != screenBefore)
+        RepaintNow();
+}
+
+int MainWindow::AskToSave(const QString &title, const QString &ending)
+{
+    return m_prompter->message(QStringLiteral("Do you want to save the current file before you ") + ending,
+                               title,
+                               PromptButtons::YesNoCancel,
+                               PromptIcon::Question);
+}
+
+void MainWindow::Save()
+{
+    m_toolbar->hideTip();
+    SaveTeamFile(m_state.file.FileTitle != QLatin1String("NEW") ? 0 : 1);
+}
+
+bool MainWindow::SaveTeamFile(int askName)
+{
+    FileState &f = m_state.file;
+    m_state.window.CurrentScreen = ScreenCode::Idle;
+    if (askName == 1 || f.FileTitle == QLatin1String("NEW")) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save Team File As");
+        request.filter = QStringLiteral("Team Files (*.fyt)");
+        request.initialName = f.FileTitle + QStringLiteral(".fyt");
+        request.defaultSuffix = QStringLiteral("fyt");
+        request.overwritePrompt = true;
+        if (f.FileTitle != QLatin1String("NEW") && !f.FilePath.isEmpty())
+            request.directory = QFileInfo(f.FilePath).absolutePath();
+        const auto chosen = m_prompter->saveFileName(request);
+        if (!chosen)
+            return false;
+        f.FilePath = *chosen;
+        f.FileTitle = FileTitleOfPath(f.FilePath);
+        if (f.FileTitle == QLatin1String("*"))
+            f.FileTitle = QStringLiteral("NEW");
+        updateWindowTitle();
+    }
+    setBusy(true);
+    const std::optional<QString> failure = SaveTeamFileAtomic(f.FilePath, m_state.season);
+    setBusy(false);
+    if (failure) {
+        // A failed save must not look like success: the season stays unsaved and the old file whole.
+        m_prompter->message(QStringLiteral("The team file could not be saved to %1.\n\n%2").arg(f.FilePath, *failure),
+                            QStringLiteral("Save Team File"),
+                            PromptButtons::Ok,
+                            PromptIcon::Critical);
+        return false;
+    }
+    m_recent.AddRecentFile(f.FilePath);
+    updateRecentMenu();
+    f.FileSaved = 1;
+    return true;
+}
+
+void MainWindow::ReadTeamFile(const QString &path)
+{
+    const OpenTarget target = OpenTargetFor(path);
+    m_state.stats.StatsCurrent = 0;
+    for (;;) {
+        setBusy(true);
+        auto result = ReadTeamFileFrom(target.filePath);
+        setBusy(false);
+        if (auto *season = std::get_if<Season>(&result)) {
+            // Only a whole, checked file replaces the season in memory.
+            m_state.season = std::move(*season);
+            m_state.file.FilePath = target.filePath;
+            m_state.file.FileTitle = target.fileTitle;
+            m_recent.AddRecentFile(target.filePath);
+            updateRecentMenu();
+            updateWindowTitle();
+            m_state.file.FileSaved = 1;
+            return;
+        }
+        const QString description = std::get<TeamFileError>(result).description;
+        const int answer = m_prompter->message(description, QStringLiteral("File Open Error"),
+                                               PromptButtons::RetryCancel, PromptIcon::Critical);
+        if (answer != AnswerRetry)
+            return;
+    }
+}
+
+void MainWindow::ReturnToIdle()
+{
+    m_state.window.CurrentScreen = ScreenCode::Idle;
+    RepaintNow();
+    m_toolbar->show();
+    m_toolbar->raise();
+    setMenusShown(true);
+}
+
+void MainWindow::PaintScreen()
+{
+    WindowState &w = m_state.window;
+    if (w.PaintAllowed == 0) {
+        w.PaintAllowed = 1;
+        return;
+    }
+    Canvas &c = canvas();
+    switch (w.CurrentScreen) {
+    case ScreenCode::PlotsMenu:
+        m_plots->paintMenu(c);
+        break;
+    case ScreenCode::Idle:
+        ClearBox(c, 1, 1, 25, 80);
+        break;
+    case ScreenCode::NewFile:
+    case ScreenCode::FileInfo:
+        m_newFile->paint(c);
+        break;
+    case ScreenCode::Editor:
+        m_editor->paint(c);
+        break;
+    case ScreenCode::PlotDisplay:
+        m_plots->paintPlot(c);
+        break;
+    case ScreenCode::Summary:
+        m_summary->paint(c);
+        break;
+    case ScreenCode::OpponentChoice:
+        m_opponents->paintChoice(c);
+        break;
+    case ScreenCode::OpponentResults:
+        m_opponents->paintResults(c);
+        break;
+    default:
+        break;
+    }
+    m_canvasWidget->update();
+}
+
+void MainWindow::RepaintNow()
+{
+    // An explicit redraw after a screen change always draws: with the picture retained, the
+    // system never asks for the repaints the skip flag was made for.
+    m_state.window.PaintAllowed = 1;
+    PaintScreen();
+}
+
+Canvas &MainWindow::canvas()
+{
+    return m_canvasWidget->canvas();
+}
+
+QWidget *MainWindow::canvasWidget()
+{
+    return m_canvasWidget;
+}
+
+Prompter &MainWindow::prompter()
+{
+    return *m_prompter;
+}
+
+PrinterPageFactory &MainWindow::printers()
+{
+    return *m_printers;
+}
+
+void MainWindow::showCanvasArea(double x1, double y1, double x2, double y2)
+{
+    const QRect device = m_canvasWidget->canvas().deviceRect(x1, y1, x2, y2);
+    const double dpr = m_canvasWidget->devicePixelRatioF();
+    m_canvasWidget->update(QRect(int(device.x() / dpr), int(device.y() / dpr), int(device.width() / dpr) + 1,
+                                 int(device.height() / dpr) + 1));
+}
+
+void MainWindow::setBusy(bool busy)
+{
+    if (busy) {
+        if (m_busyDepth++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_busyDepth > 0) {
+        if (--m_busyDepth == 0)
+            QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::placeControl(QWidget *control, double left, double top, double width, double height)
+{
+    bool known = false;
+    for (auto &p : m_placements) {
+        if (p.control == control) {
+            p.left = left;
+            p.top = top;
+            p.width = width;
+            p.height = height;
+            known = true;
+        }
+    }
+    if (!known)
+        m_placements.push_back({control, left, top, width, height});
+    const double sx = m_canvasWidget->width() / Canvas::Width;
+    const double sy = m_canvasWidget->height() / Canvas::Height;
+    control->setGeometry(int(std::lround(left * sx)), int(std::lround(top * sy)), std::max(1, int(std::lround(width * sx))),
+                         std::max(1, int(std::lround(height * sy))));
+}
+
+void MainWindow::placeAllControls()
+{
+    const auto placements = m_placements;
+    for (const auto &p : placements)
+        if (p.control)
+            placeControl(p.control, p.left, p.top, p.width, p.height);
+}
+
+void MainWindow::endProgram()
+{
+    WriteSettingsFile(SettingsPath(m_state.window.StartFolder), m_recent.entries());
+    m_ending = true;
+    m_ended = true;
+    emit programEnding();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    if (screenIsUp()) {
+        // Closing while a screen is up: what was typed is kept, and Cancel leaves everything
+        // exactly as it was (screen, controls, current cell).
+        if (m_state.window.CurrentScreen == ScreenCode::Editor)
+            m_editor->commitForClose();
+        const std::int16_t screen = m_state.window.CurrentScreen;
+        int answer = AnswerNo;
+        if (m_state.file.FileSaved == 0)
+            answer = AskToSave(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?"));
+        if (answer == AnswerYes) {
+            // The save must not take the screen away; only its success counts.
+            const bool saved = SaveTeamFile(0);
+            m_state.window.CurrentScreen = screen;
+            if (!saved)
+                answer = AnswerCancel;
+        }
+        m_state.window.SaveAnswer = static_cast<std::int16_t>(answer);
+        if (answer == AnswerCancel) {
+            event->ignore();
+            return;
+        }
+        m_state.window.CurrentScreen = ScreenCode::Idle;
+        endProgram();
+        event->accept();
+        return;
+    }
+    DoCommand(9);
+    if (m_state.window.SaveAnswer == AnswerCancel)
+        event->ignore();
+    else
+        event->accept();
+}

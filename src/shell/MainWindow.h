@@ -1,0 +1,132 @@
+#pragma once
+
+#include "HelpAbout.h"
+#include "ProgramState.h"
+#include "RecentFiles.h"
+#include "ScreenHost.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <vector>
+
+class CanvasWidget;
+class EditorScreen;
+class NewFileScreen;
+class OpponentScreen;
+class PlotsScreen;
+class QAction;
+class QMenu;
+class SummaryScreen;
+class ToolbarPanel;
+
+struct MainWindowOptions
+{
+    QString startFolder;     // the folder current at start-up: settings and help files live there
+    QStringList arguments;   // the command line after the program name
+    Prompter *prompter = nullptr;           // null: real message boxes and dialogs
+    PrinterPageFactory *printers = nullptr; // null: the system printer, or a PDF file
+};
+
+// The one main window: owns the program state, every screen and its controls, the menus and
+// the toolbar, and runs the command dispatcher and the paint handler.
+class MainWindow : public QMainWindow, public ScreenHost
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowOptions options);
+    ~MainWindow() override;
+
+    // Runs the start-up steps that follow the window's creation: the command-line open.
+    // Call once the window is shown.
+    void start();
+
+    void DoCommand(int code);
+    int AskToSave(const QString &title, const QString &ending);
+    void Save();
+    // Returns whether the season is saved afterwards.
+    bool SaveTeamFile(int askName);
+    void ReadTeamFile(const QString &path);
+    void PaintScreen();
+
+    // ScreenHost
+    Canvas &canvas() override;
+    QWidget *canvasWidget() override;
+    Prompter &prompter() override;
+    PrinterPageFactory &printers() override;
+    void ReturnToIdle() override;
+    void RepaintNow() override;
+    void showCanvasArea(double x1, double y1, double x2, double y2) override;
+    void setBusy(bool busy) override;
+    void placeControl(QWidget *control, double left, double top, double width, double height) override;
+    double baseFontSize() const override { return m_state.window.BaseFontSize; }
+
+    ProgramState &state() { return m_state; }
+    RecentFiles &recentFiles() { return m_recent; }
+    CanvasWidget *canvasView() const { return m_canvasWidget; }
+    ToolbarPanel *toolbar() const { return m_toolbar; }
+    HelpAbout &helpAbout() { return *m_helpAbout; }
+    EditorScreen *editorScreen() const { return m_editor.get(); }
+    bool menusShown() const { return m_menusShown; }
+    // True once the program has ended through Exit (the window is closed then).
+    bool programEnded() const { return m_ended; }
+
+signals:
+    void programEnding();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void setMenusShown(bool shown);
+    void updateWindowTitle();
+    void updateRecentMenu();
+    void openRecent(int index);
+    void placeAllControls();
+    void runToolAction(int index);
+    // The Exit command's ending: settings written, window closed.
+    void endProgram();
+    bool screenIsUp() const;
+
+    MainWindowOptions m_options;
+    ProgramState m_state;
+    RecentFiles m_recent;
+    bool m_OpenPending = false;
+    QString m_PendingPath;
+
+    std::unique_ptr<Prompter> m_ownPrompter;
+    std::unique_ptr<PrinterPageFactory> m_ownPrinters;
+    Prompter *m_prompter = nullptr;
+    PrinterPageFactory *m_printers = nullptr;
+
+    CanvasWidget *m_canvasWidget = nullptr;
+    ToolbarPanel *m_toolbar = nullptr;
+    std::unique_ptr<HelpAbout> m_helpAbout;
+
+    QMenu *m_mnuFile = nullptr;
+    QMenu *m_mnuOpt = nullptr;
+    QMenu *m_mnuHelp = nullptr;
+    std::array<QAction *, RecentFiles::Size> m_mnuFileRecent{};
+    QAction *m_mnuFileBar3 = nullptr;
+    std::vector<QAction *> m_shortcutActions;
+    bool m_menusShown = true;
+
+    struct Placement
+    {
+        QPointer<QWidget> control;
+        double left, top, width, height;
+    };
+    std::vector<Placement> m_placements;
+
+    std::unique_ptr<NewFileScreen> m_newFile;
+    std::unique_ptr<EditorScreen> m_editor;
+    std::unique_ptr<SummaryScreen> m_summary;
+    std::unique_ptr<OpponentScreen> m_opponents;
+    std::unique_ptr<PlotsScreen> m_plots;
+
+    bool m_ending = false;
+    bool m_ended = false;
+    int m_busyDepth = 0;
+};

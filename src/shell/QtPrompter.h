@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Prompter.h"
+
+class QWidget;
+
+// Message boxes and file dialogs owned by the main window.
+class QtPrompter : public Prompter
+{
+public:
+    explicit QtPrompter(QWidget *owner = nullptr)
+        : m_owner(owner)
+    {}
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    int message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon) override;
+    std::optional<QString> saveFileName(const FileDialogRequest &request) override;
+    std::optional<QString> openFileName(const FileDialogRequest &request) override;
+
+private:
+    QWidget *m_owner;
+};

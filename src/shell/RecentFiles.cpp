@@ -1,0 +1,96 @@
+#include "RecentFiles.h"
+
+#include "NumberFormat.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+void RecentFiles::AddRecentFile(const QString &path)
+{
+    int found = -1;
+    for (int i = 0; i < m_count; ++i) {
+        if (m_files[static_cast<std::size_t>(i)].compare(path, Qt::CaseInsensitive) == 0) {
+            found = i;
+            break;
+        }
+    }
+    int moveFrom = found;
+    if (found < 0) {
+        m_count = std::min(m_count + 1, Size);
+        moveFrom = m_count - 1;
+    }
+    for (int j = moveFrom; j >= 1; --j)
+        m_files[static_cast<std::size_t>(j)] = m_files[static_cast<std::size_t>(j - 1)];
+    // The path just used is the spelling the file system has now.
+    m_files[0] = path;
+}
+
+void RecentFiles::load(const std::array<QString, Size> &entries)
+{
+    m_files = entries;
+    m_count = 0;
+    for (const auto &e : m_files)
+        if (!e.isEmpty())
+            ++m_count;
+}
+
+QString RecentFiles::caption(int i) const
+{
+    QString path = m_files[static_cast<std::size_t>(i)].toUpper();
+    path.replace(u'&', QStringLiteral("&&"));
+    return u'&' + FormatNumber(i + 1, QStringLiteral("# ")) + path;
+}
+
+std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes)
+{
+    std::array<QString, RecentFiles::Size> entries;
+    qsizetype pos = 0;
+    for (auto &entry : entries) {
+        if (pos >= bytes.size())
+            break;
+        qsizetype end = pos;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        QByteArrayView line = bytes.sliced(pos, end - pos);
+        pos = end;
+        if (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+        line = line.trimmed();
+        if (line.startsWith('"')) {
+            line = line.sliced(1);
+            const qsizetype close = line.indexOf('"');
+            if (close >= 0)
+                line = line.first(close);
+        }
+        entry = QString::fromUtf8(line);
+    }
+    return entries;
+}
+
+QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries)
+{
+    QByteArray out;
+    for (const auto &e : entries)
+        out += '"' + e.toUtf8() + "\"\r\n";
+    return out;
+}
+
+std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A settings file is four short lines; more is not ours to read.
+    return ReadSettingsBytes(file.read(64 * 1024));
+}
+
+bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(WriteSettingsBytes(entries));
+    return file.commit();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+// The four most recently opened or saved team files, most recent first. Paths are kept as the
+// file system spells them; they are compared case-blind and shown in capitals.
+class RecentFiles
+{
+public:
+    static constexpr int Size = 4;
+
+    // Puts `path` at the head, moving it up when it is listed already.
+    void AddRecentFile(const QString &path);
+    // Loads the four entries as read from the settings file; empty entries stay in place.
+    void load(const std::array<QString, Size> &entries);
+
+    const std::array<QString, Size> &entries() const { return m_files; }
+    const QString &RecentFile(int i) const { return m_files[static_cast<std::size_t>(i)]; }
+    int RecentCount() const { return m_count; }
+    // The menu caption of entry i: "&1 " and the path in capitals.
+    QString caption(int i) const;
+
+private:
+    std::array<QString, Size> m_files;
+    int m_count = 0;
+};
+
+// The settings file "team.ini": four lines, each a quoted path; an empty entry is "".
+std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes);
+QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries);
+// Missing or unreadable files read as four empty entries; a failed write is ignored.
+std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path);
+bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries);

@@ -1,0 +1,48 @@
+#include "AppFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+AppFixture::AppFixture(QStringList arguments, bool startNow)
+{
+    MainWindowOptions options;
+    options.startFolder = m_dir.path();
+    options.arguments = std::move(arguments);
+    options.prompter = &prompter;
+    options.printers = &printers;
+    m_window = std::make_unique<MainWindow>(std::move(options));
+    m_window->showMaximized();
+    QTest::qWaitForWindowExposed(m_window.get());
+    processEvents();
+    if (startNow)
+        m_window->start();
+}
+
+AppFixture::~AppFixture()
+{
+    m_window.reset();
+}
+
+void AppFixture::openFile(const QString &path)
+{
+    m_window->ReadTeamFile(path);
+}
+
+QColor AppFixture::pixel(double x, double y) const
+{
+    const QtCanvas &c = m_window->canvasView()->canvas();
+    const QPointF p = c.toDevice(x, y);
+    return c.image().pixelColor(std::clamp(int(p.x()), 0, c.image().width() - 1),
+                                std::clamp(int(p.y()), 0, c.image().height() - 1));
+}
+
+const QImage &AppFixture::image() const
+{
+    return m_window->canvasView()->canvas().image();
+}
+
+void AppFixture::processEvents()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}

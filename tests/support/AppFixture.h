@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CanvasWidget.h"
+#include "MainWindow.h"
+#include "ScriptedPrompter.h"
+
+#include <QColor>
+#include <QTemporaryDir>
+#include <memory>
+
+// The real main window, offscreen, in a temporary start-up folder, with a scripted prompter
+// and a recording printer.
+class AppFixture
+{
+public:
+    explicit AppFixture(QStringList arguments = {}, bool startNow = true);
+    ~AppFixture();
+
+    MainWindow &window() { return *m_window; }
+    ProgramState &state() { return m_window->state(); }
+    ScriptedPrompter prompter;
+    RecordingPrinterFactory printers;
+    QString folder() const { return m_dir.path(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Opens a team file through the Open command without a dialog.
+    void openFile(const QString &path);
+    // The canvas pixel at a point in canvas units.
+    QColor pixel(double x, double y) const;
+    const QImage &image() const;
+    // A control of the window by object name.
+    template<typename T>
+    T *find(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+    // Lets queued events (paints, timers due now) run.
+    static void processEvents();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};

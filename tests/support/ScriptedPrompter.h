@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Prompter.h"
+#include "PrinterPage.h"
+#include "RecordingPrinterPage.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+// Answers every message box and file dialog from queues and records each question.
+// An unexpected question fails the test that asked it (it is answered Cancel).
+class ScriptedPrompter : public Prompter
+{
+public:
+    struct Question
+    {
+        QString text;
+        QString title;
+        PromptButtons buttons;
+        PromptIcon icon;
+    };
+    struct DialogCall
+    {
+        bool save;
+        FileDialogRequest request;
+    };
+
+    // Queue answers; a function answer runs when its question comes (to act while it is up).
+    void answer(int button) { m_answers.push_back([button](const Question &) { return button; }); }
+    void answerWith(std::function<int(const Question &)> f) { m_answers.push_back(std::move(f)); }
+    // A file dialog's choice: the path typed (the default suffix is applied as the real
+    // dialog does) or nothing for Cancel.
+    void choose(std::optional<QString> path) { m_paths.push_back(std::move(path)); }
+
+    int message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon) override;
+    std::optional<QString> saveFileName(const FileDialogRequest &request) override;
+    std::optional<QString> openFileName(const FileDialogRequest &request) override;
+
+    const QList<Question> &questions() const { return m_questions; }
+    const QList<DialogCall> &dialogs() const { return m_dialogs; }
+    bool unexpected() const { return m_unexpected; }
+    int pendingAnswers() const { return int(m_answers.size() + m_paths.size()); }
+    void clear();
+
+private:
+    std::deque<std::function<int(const Question &)>> m_answers;
+    std::deque<std::optional<QString>> m_paths;
+    QList<Question> m_questions;
+    QList<DialogCall> m_dialogs;
+    bool m_unexpected = false;
+};
+
+// Gives recording pages and keeps them for the test to read.
+class RecordingPrinterFactory : public PrinterPageFactory
+{
+public:
+    std::unique_ptr<PrinterPage> createPage(const QString &printoutName) override;
+
+    // Pages handed out, in order; they stay alive here after the printout ends.
+    std::vector<RecordingPrinterPage *> pages;
+    QStringList names;
+
+private:
+    // The printouts own their page while printing; we keep copies of the records.
+    std::vector<std::unique_ptr<RecordingPrinterPage>> m_kept;
+};
