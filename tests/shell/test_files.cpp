@@ -1,0 +1,311 @@
+#include "AppFixture.h"
+#include "TeamFile.h"
+#include "TestSeasons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace {
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QStringList RecentEntries(MainWindow &w)
+{
+    QStringList list;
+    for (int i = 0; i < w.recentFiles().RecentCount(); ++i)
+        list << w.recentFiles().RecentFile(i);
+    return list;
+}
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+    static QAction *Action(AppFixture &app, const QString &name)
+    {
+        return app.window().findChild<QAction *>(name);
+    }
+
+private slots:
+    void saveOfANewSeasonAsksForANameProposingNewFyt()
+    {
+        AppFixture app;
+        app.state().season = MakeSeason({{3, 1, 2, QStringLiteral("Bears")}});
+        app.prompter.choose(app.path("LIONS"));
+        Action(app, "mnuFileSave")->trigger();
+        QCOMPARE(app.prompter.dialogs().size(), 1);
+        const FileDialogRequest r = app.prompter.dialogs()[0].request;
+        QVERIFY(app.prompter.dialogs()[0].save);
+        QCOMPARE(r.title, QStringLiteral("Save Team File As"));
+        QCOMPARE(r.filter, QStringLiteral("Team Files (*.fyt)"));
+        QCOMPARE(r.initialName, QStringLiteral("NEW.fyt"));
+        QCOMPARE(r.defaultSuffix, QStringLiteral("fyt"));
+        QVERIFY(r.overwritePrompt);
+        // LIONS typed is stored as LIONS.fyt.
+        QCOMPARE(Bytes(app.path("LIONS.fyt")), WriteTeamFileBytes(app.state().season));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: LIONS"));
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(1));
+        QAction *first = Action(app, "mnuFileRecent(0)");
+        QVERIFY(first->isVisible());
+        QVERIFY(Action(app, "mnuFileBar3")->isVisible());
+        QCOMPARE(first->text(), QStringLiteral("&1 ") + app.path("LIONS.fyt").toUpper());
+        // The file keeps the spelling it has on disk, so the next save goes to the same file.
+        QCOMPARE(app.state().file.FilePath, app.path("LIONS.fyt"));
+        app.state().season.GameNote[1] = QStringLiteral("changed");
+        Action(app, "mnuFileSave")->trigger();
+        QCOMPARE(app.prompter.dialogs().size(), 1);
+        QVERIFY(Bytes(app.path("LIONS.fyt")).contains("changed"));
+    }
+
+    void saveAsAlwaysAsks()
+    {
+        AppFixture app;
+        app.openFile(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
+        app.prompter.choose(app.path("COPY.fyt"));
+        Action(app, "mnuFileSaveAs")->trigger();
+        QCOMPARE(app.prompter.dialogs().size(), 1);
+        QCOMPARE(app.prompter.dialogs()[0].request.initialName, QStringLiteral("LIONS.fyt"));
+        QCOMPARE(Bytes(app.path("COPY.fyt")), Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt")));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: COPY"));
+    }
+
+    void openWithUnsavedChangesAsksFirst()
+    {
+        AppFixture app;
+        app.state().file.FileSaved = 0;
+        app.prompter.answer(AnswerNo);
+        app.prompter.choose(QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt"));
+        QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(app.prompter.questions().size(), 1);
+        QCOMPARE(app.prompter.questions()[0].text,
+                 QStringLiteral("Do you want to save the current file before you open another file?"));
+        QCOMPARE(app.prompter.questions()[0].title, QStringLiteral("Open Team File"));
+        QCOMPARE(app.prompter.dialogs().size(), 1);
+        const FileDialogRequest r = app.prompter.dialogs()[0].request;
+        QCOMPARE(r.title, QStringLiteral("Open Team File"));
+        QCOMPARE(r.initialName, QStringLiteral("*.fyt"));
+        QVERIFY(r.fileMustExist);
+        QCOMPARE(app.state().season.NumGames, std::int16_t(20));
+        QCOMPARE(app.state().season.TrackTies, std::int16_t(1));
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(1));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: TIGERS"));
+    }
+
+    void yesWithACancelledSaveKeepsTheSeasonOnOpen()
+    {
+        AppFixture app;
+        app.state().season.Opponent[1] = QStringLiteral("Unsaved");
+        app.state().file.FileSaved = 0;
+        app.prompter.answer(AnswerYes);
+        app.prompter.choose(std::nullopt); // the save dialog is cancelled
+        Action(app, "mnuFileOpen")->trigger();
+        QCOMPARE(app.prompter.dialogs().size(), 1); // no open dialog followed
+        QCOMPARE(app.state().season.Opponent[1], QStringLiteral("Unsaved"));
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
+        // And through the close box.
+        app.prompter.answer(AnswerYes);
+        app.prompter.choose(std::nullopt);
+        QVERIFY(!app.window().close());
+        QVERIFY(app.window().isVisible());
+        QVERIFY(!app.prompter.unexpected());
+    }
+
+    void damagedFileLeavesTheSeasonUntouched()
+    {
+        AppFixture app;
+        const QString good = QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt");
+        app.openFile(good);
+        const QByteArray before = WriteTeamFileBytes(app.state().season);
+        const QString damaged = app.path("BROKEN.fyt");
+        Write(damaged, " 12 0\r\n 0\r\n\"\",\"\",0,-1,-1,\"\"\r\n\"\",\"\",0,-1,-1,\"\"\r\n\"\",\"\",0,-1,-1,\"\"\r\n");
+        app.state().file.FileSaved = 0;
+        app.prompter.answer(AnswerNo);
+        app.prompter.answer(AnswerCancel);
+        app.prompter.choose(damaged);
+        Action(app, "mnuFileOpen")->trigger();
+        QCOMPARE(app.prompter.questions().size(), 2);
+        const auto q = app.prompter.questions()[1];
+        QCOMPARE(q.title, QStringLiteral("File Open Error"));
+        QCOMPARE(q.icon, PromptIcon::Critical);
+        QCOMPARE(q.buttons, PromptButtons::RetryCancel);
+        QVERIFY2(q.text.contains(QStringLiteral("the file ends after game 3 of 12")), qPrintable(q.text));
+        QCOMPARE(WriteTeamFileBytes(app.state().season), before);
+        QCOMPARE(app.state().file.FilePath, good);
+        QCOMPARE(app.state().file.FileTitle, QStringLiteral("LIONS"));
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: LIONS"));
+        QCOMPARE(RecentEntries(app.window()), QStringList{good});
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void retryReadsTheMendedFile()
+    {
+        AppFixture app;
+        const QString path = app.path("LATE.fyt");
+        Write(path, " 2 0\r\n 0\r\n\"\",\"\",0,-1,-1,\"\"\r\n");
+        app.prompter.answerWith([&](const ScriptedPrompter::Question &) {
+            Write(path, WriteTeamFileBytes(MakeSeason({{2, 1}, {1, 3}})));
+            return int(AnswerRetry);
+        });
+        app.prompter.choose(path);
+        Action(app, "mnuFileOpen")->trigger();
+        QCOMPARE(app.prompter.questions().size(), 1);
+        QCOMPARE(app.state().season.NumGames, std::int16_t(2));
+        QCOMPARE(app.state().season.OppScore[2], std::int16_t(3));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: LATE"));
+    }
+
+    void failedSaveIsReportedAndChangesNothing()
+    {
+        AppFixture app;
+        const QString good = app.path("GOOD.fyt");
+        WriteSeasonFile(good, MakeSeason({{1, 0}}));
+        app.openFile(good);
+        app.state().season.GameNote[1] = QStringLiteral("typed");
+        app.state().file.FileSaved = 0;
+        // A folder that is a regular file cannot be written into, also as root.
+        Write(app.path("plain"), "x");
+        app.prompter.choose(app.path("plain/COPY.fyt"));
+        app.prompter.answer(AnswerOk);
+        Action(app, "mnuFileSaveAs")->trigger();
+        QCOMPARE(app.prompter.questions().size(), 1);
+        const auto q = app.prompter.questions()[0];
+        QCOMPARE(q.title, QStringLiteral("Save Team File"));
+        QCOMPARE(q.icon, PromptIcon::Critical);
+        QCOMPARE(q.buttons, PromptButtons::Ok);
+        QVERIFY(q.text.contains(app.path("plain/COPY.fyt")));
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
+        QCOMPARE(RecentEntries(app.window()), QStringList{good});
+        QCOMPARE(Bytes(good), WriteTeamFileBytes(MakeSeason({{1, 0}})));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void recentFilesMoveToTheTop()
+    {
+        AppFixture app;
+        QStringList paths;
+        for (const char *name : {"A", "B", "C", "D", "E"})
+            paths << WriteSeasonFile(app.path(QString::fromLatin1(name) + ".fyt"), MakeSeason({{1, 0}}));
+        for (int i = 0; i < 4; ++i)
+            app.openFile(paths[i]);
+        QCOMPARE(RecentEntries(app.window()), (QStringList{paths[3], paths[2], paths[1], paths[0]}));
+        app.openFile(paths[1]);
+        QCOMPARE(RecentEntries(app.window()), (QStringList{paths[1], paths[3], paths[2], paths[0]}));
+        app.openFile(paths[4]);
+        QCOMPARE(RecentEntries(app.window()), (QStringList{paths[4], paths[1], paths[3], paths[2]}));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Action(app, QStringLiteral("mnuFileRecent(%1)").arg(i))->text(),
+                     QStringLiteral("&%1 ").arg(i + 1) + RecentEntries(app.window())[i].toUpper());
+        // Choosing an item opens it without a dialog.
+        Action(app, "mnuFileRecent(2)")->trigger();
+        QVERIFY(app.prompter.dialogs().isEmpty());
+        QCOMPARE(app.state().file.FilePath, paths[3]);
+        QCOMPARE(RecentEntries(app.window()).first(), paths[3]);
+    }
+
+    void recentEntriesMatchCaseBlind()
+    {
+        QTemporaryDir dir;
+        const QString real = WriteSeasonFile(dir.filePath("lions.fyt"), MakeSeason({{1, 0}}));
+        Write(dir.filePath("team.ini"), ("\"" + real.toUpper() + "\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
+        ScriptedPrompter prompter;
+        RecordingPrinterFactory printers;
+        MainWindowOptions options;
+        options.startFolder = dir.path();
+        options.prompter = &prompter;
+        options.printers = &printers;
+        MainWindow w(options);
+        QCOMPARE(w.recentFiles().RecentCount(), 1);
+        w.ReadTeamFile(real);
+        QCOMPARE(RecentEntries(w), QStringList{real});
+    }
+
+    void settingsFileSurvivesARestart()
+    {
+        QTemporaryDir dir;
+        const QString a = WriteSeasonFile(dir.filePath("A.fyt"), MakeSeason({{1, 0}}));
+        const QString b = WriteSeasonFile(dir.filePath("B.fyt"), MakeSeason({{1, 0}}));
+        ScriptedPrompter prompter;
+        RecordingPrinterFactory printers;
+        MainWindowOptions options;
+        options.startFolder = dir.path();
+        options.prompter = &prompter;
+        options.printers = &printers;
+        {
+            MainWindow w(options);
+            w.ReadTeamFile(a);
+            w.ReadTeamFile(b);
+            w.DoCommand(9);
+            QVERIFY(w.programEnded());
+        }
+        QCOMPARE(Bytes(dir.filePath("team.ini")), ("\"" + b + "\"\r\n\"" + a + "\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
+        MainWindow again(options);
+        QCOMPARE(RecentEntries(again), (QStringList{b, a}));
+        QVERIFY(again.findChild<QAction *>("mnuFileRecent(1)")->isVisible());
+        QVERIFY(!again.findChild<QAction *>("mnuFileRecent(2)")->isVisible());
+    }
+
+    void emptySettingsShowNoRecentItems()
+    {
+        QTemporaryDir dir;
+        Write(dir.filePath("team.ini"), "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+        ScriptedPrompter prompter;
+        RecordingPrinterFactory printers;
+        MainWindowOptions options;
+        options.startFolder = dir.path();
+        options.prompter = &prompter;
+        options.printers = &printers;
+        MainWindow w(options);
+        QCOMPARE(w.recentFiles().RecentCount(), 0);
+        QVERIFY(!w.findChild<QAction *>("mnuFileBar3")->isVisible());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuFileRecent(%1)").arg(i))->isVisible());
+    }
+
+    void recentItemWithUnsavedChangesAndCancel()
+    {
+        AppFixture app;
+        const QString a = WriteSeasonFile(app.path("A.fyt"), MakeSeason({{1, 0}}));
+        const QString b = WriteSeasonFile(app.path("B.fyt"), MakeSeason({{2, 0}, {3, 0}}));
+        app.openFile(a);
+        app.openFile(b);
+        app.state().file.FileSaved = 0;
+        app.prompter.answer(AnswerCancel);
+        Action(app, "mnuFileRecent(1)")->trigger();
+        QCOMPARE(app.state().file.FilePath, b);
+        QCOMPARE(app.state().season.NumGames, std::int16_t(2));
+        QCOMPARE(RecentEntries(app.window()), (QStringList{b, a}));
+        // A later plain Open shows the dialog again.
+        app.prompter.answer(AnswerNo);
+        app.prompter.choose(std::nullopt);
+        Action(app, "mnuFileOpen")->trigger();
+        QCOMPARE(app.prompter.dialogs().size(), 1);
+        QVERIFY(!app.prompter.unexpected());
+    }
+
+    void commandLineOpensTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteSeasonFile(dir.filePath("MY LIONS.fyt"), MakeSeason({{1, 0}, {2, 0}}));
+        // The command line is the arguments joined by single spaces: a path with a space works.
+        AppFixture app({dir.filePath("MY"), QStringLiteral("LIONS.fyt")});
+        QCOMPARE(app.state().file.FilePath, path);
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: MY LIONS"));
+        QCOMPARE(RecentEntries(app.window()).first(), path);
+        QVERIFY(app.prompter.dialogs().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFiles)
+#include "test_files.moc"
