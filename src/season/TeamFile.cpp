@@ -219,10 +219,10 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
     Season season;
     QString error;
 
-    auto readNumber = [&](const QString &whatAtEnd, long long low, long long high, const QString &name,
-                          long long &value) -> bool {
+    // Messages are built only when something is wrong: reading stays cheap.
+    auto readNumber = [&](auto whatAtEnd, long long low, long long high, auto name, long long &value) -> bool {
         if (!reader.skipToItem()) {
-            error = whatAtEnd;
+            error = whatAtEnd();
             return false;
         }
         const int line = reader.line();
@@ -234,25 +234,25 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
             return false;
         }
         if (*n < low || *n > high) {
-            error = QStringLiteral("line %1: %2 %3 is outside %4 to %5").arg(line).arg(name).arg(*n).arg(low).arg(high);
+            error = QStringLiteral("line %1: %2 %3 is outside %4 to %5").arg(line).arg(name()).arg(*n).arg(low).arg(high);
             return false;
         }
         value = *n;
         return true;
     };
     auto fail = [&]() { return TeamFileError{error}; };
+    auto text = [](const char *t) { return [t] { return QString::fromLatin1(t); }; };
 
     long long numGames = 0;
     long long trackTies = 0;
     long long lastResult = 0;
-    const QString emptyFile = QStringLiteral("the file is empty or ends before the season length");
-    if (!readNumber(emptyFile, 1, Season::MaxGames, QStringLiteral("the season length"), numGames))
+    if (!readNumber(text("the file is empty or ends before the season length"), 1, Season::MaxGames,
+                    text("the season length"), numGames))
         return fail();
-    if (!readNumber(QStringLiteral("the file ends before the tie setting in line 1"), 0, 1,
-                    QStringLiteral("the tie setting"), trackTies))
+    if (!readNumber(text("the file ends before the tie setting in line 1"), 0, 1, text("the tie setting"), trackTies))
         return fail();
-    if (!readNumber(QStringLiteral("the file ends before the last played game in line 2"), 0, numGames,
-                    QStringLiteral("the last played game"), lastResult))
+    if (!readNumber(text("the file ends before the last played game in line 2"), 0, numGames,
+                    text("the last played game"), lastResult))
         return fail();
 
     season.NumGames = static_cast<std::int16_t>(numGames);
@@ -260,16 +260,19 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
     season.LastResultGame = static_cast<std::int16_t>(lastResult);
 
     for (int g = 1; g <= numGames; ++g) {
-        const QString ends = QStringLiteral("the file ends after game %1 of %2").arg(g - 1).arg(numGames);
+        auto ends = [&] { return QStringLiteral("the file ends after game %1 of %2").arg(g - 1).arg(numGames); };
+        auto field = [g](const char *what) {
+            return [g, what] { return QStringLiteral("game %1's %2").arg(g).arg(QLatin1String(what)); };
+        };
         auto readText = [&](QString &into) -> bool {
             if (!reader.skipToItem()) {
-                error = ends;
+                error = ends();
                 return false;
             }
             auto t = reader.text(error);
             if (!t)
                 return false;
-            into = *t;
+            into = std::move(*t);
             return true;
         };
         long long homeAway = 0;
@@ -277,11 +280,11 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
         long long opp = 0;
         if (!readText(season.GameDate[g]) || !readText(season.Opponent[g]))
             return fail();
-        if (!readNumber(ends, 0, 2, QStringLiteral("the home/away code of game %1").arg(g), homeAway))
+        if (!readNumber(ends, 0, 2, field("home/away code"), homeAway))
             return fail();
-        if (!readNumber(ends, -1, 999, QStringLiteral("our score of game %1").arg(g), team))
+        if (!readNumber(ends, -1, 999, field("score"), team))
             return fail();
-        if (!readNumber(ends, -1, 999, QStringLiteral("their score of game %1").arg(g), opp))
+        if (!readNumber(ends, -1, 999, field("opponent score"), opp))
             return fail();
         if (!readText(season.GameNote[g]))
             return fail();

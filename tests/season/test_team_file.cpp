@@ -144,11 +144,11 @@ private slots:
         QTest::newRow("ties 3") << Crlf(" 1 3\n 0\n\"\",\"\",0,-1,-1,\"\"\n") << "line 1: the tie setting 3 is outside 0 to 1";
         QTest::newRow("last game beyond the season") << Crlf(" 2 0\n 3\n") << "line 2: the last played game 3 is outside 0 to 2";
         QTest::newRow("home/away 5") << Crlf(" 1 0\n 0\n\"\",\"\",5,-1,-1,\"\"\n")
-                                     << "line 3: the home/away code of game 1 5 is outside 0 to 2";
+                                     << "line 3: game 1's home/away code 5 is outside 0 to 2";
         QTest::newRow("score 1000") << Crlf(" 1 0\n 1\n\"\",\"\",0,1000,1,\"\"\n")
-                                    << "line 3: our score of game 1 1000 is outside -1 to 999";
+                                    << "line 3: game 1's score 1000 is outside -1 to 999";
         QTest::newRow("score -2") << Crlf(" 1 0\n 0\n\"\",\"\",0,1,-2,\"\"\n")
-                                  << "line 3: their score of game 1 -2 is outside -1 to 999";
+                                  << "line 3: game 1's opponent score -2 is outside -1 to 999";
         QTest::newRow("too large for 16 bits") << Crlf(" 99999 0\n") << "line 1: the number 99999 is too large";
         QTest::newRow("not a number") << Crlf(" twelve 0\n") << "line 1: expected a number but found \"twelve 0\"";
         QTest::newRow("unclosed quote") << Crlf(" 5 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n"

@@ -1,0 +1,21 @@
+#include "BenchSeasons.h"
+
+Season FullSeason(int played, int trackTies)
+{
+    Season s;
+    s.NumGames = Season::MaxGames;
+    s.TrackTies = static_cast<std::int16_t>(trackTies);
+    static const char *names[] = {"Lions", "Tigers", "Bears", "Eagles", "Falcons", "Rams", "Colts", "Saints"};
+    for (int g = 1; g <= s.NumGames; ++g) {
+        s.GameDate[g] = QStringLiteral("%1/%2/97").arg(1 + g % 12, 2, 10, QChar(u'0')).arg(1 + g % 28, 2, 10, QChar(u'0'));
+        s.Opponent[g] = QString::fromLatin1(names[g % 8]).leftJustified(18, u' ');
+        s.HomeAway[g] = static_cast<std::int16_t>(1 + g % 2);
+        if (g <= played) {
+            s.TeamScore[g] = static_cast<std::int16_t>((g * 37) % 45);
+            s.OppScore[g] = static_cast<std::int16_t>((g * 53) % 41);
+        }
+        s.GameNote[g] = g % 3 == 0 ? QStringLiteral("A note long enough to be shortened on screen") : QString();
+    }
+    s.FindLastPlayedGame();
+    return s;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "PrinterPage.h"
+#include "Prompter.h"
+#include "RecordingPrinterPage.h"
+
+// Answers every question with OK and every dialog with Cancel, for runs nobody watches.
+class BenchPrompter : public Prompter
+{
+public:
+    int message(const QString &, const QString &, PromptButtons, PromptIcon) override { return AnswerOk; }
+    std::optional<QString> saveFileName(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<QString> openFileName(const FileDialogRequest &) override { return std::nullopt; }
+};
+
+class BenchPrinters : public PrinterPageFactory
+{
+public:
+    std::unique_ptr<PrinterPage> createPage(const QString &) override
+    {
+        return std::make_unique<RecordingPrinterPage>();
+    }
+};
