@@ -156,8 +156,8 @@ void ComputeOpponentResults(const Season &season, const QString &chosenOpponent,
         r.OppTeamPoints += season.TeamScore[i];
         r.OppOppPoints += season.OppScore[i];
         const int result = season.TeamScore[i] > season.OppScore[i] ? 1
-                           : season.TeamScore[i] == season.OppScore[i] ? 2
-                                                                        : 0;
+                : season.TeamScore[i] == season.OppScore[i]         ? 2
+                                                                    : 0;
         r.OppGameResult[entry] = std::int16_t(result);
         std::int16_t &played = season.isHome(i) ? r.OppHomeGames : r.OppAwayGames;
         std::int16_t &wins = season.isHome(i) ? r.OppHomeWins : r.OppAwayWins;
@@ -206,8 +206,12 @@ void DrawOpponentChoice(Canvas &canvas)
     canvas.setFontBold(false);
 }
 
-void DrawOpponentResults(Canvas &canvas, const Season &season, OpponentResults &r, const QString &chosenOpponent,
-                         QString &resultsTitle, double baseFontSize)
+void DrawOpponentResults(Canvas &canvas,
+                         const Season &season,
+                         OpponentResults &r,
+                         const QString &chosenOpponent,
+                         QString &resultsTitle,
+                         double baseFontSize)
 {
     const int v = r.windowRows();
     const double b = v + 5;
@@ -298,7 +302,10 @@ void DrawOpponentGameRows(Canvas &canvas, const Season &season, OpponentResults 
     canvas.setFontSize(baseFontSize);
 }
 
-bool PrintOpponentResults(PrinterPage &page, const Season &season, const QString &fileTitle, const OpponentResults &r,
+bool PrintOpponentResults(PrinterPage &page,
+                          const Season &season,
+                          const QString &fileTitle,
+                          const OpponentResults &r,
                           const QString &resultsTitle)
 {
     const int marginWidth = 10;

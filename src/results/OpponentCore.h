@@ -4,20 +4,20 @@
 #include "PrinterPage.h"
 #include "Season.h"
 
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
+#include <QString>
+#include <QStringList>
 
 // The opponent list of one Opponents command. Vectors are indexed from 1 (slot 0 unused).
 struct OpponentChoice
 {
     std::vector<QString> OpponentNames; // non-blank names in game order, duplicates included
-    std::vector<int> OpponentOrder;     // indices into OpponentNames: sorted, then one per name
+    std::vector<int> OpponentOrder; // indices into OpponentNames: sorted, then one per name
     int OpponentCount = 0;
     int ChosenOpponentIndex = 1; // 1-based list position; kept while going back and forth
-    QString ChosenOpponent;      // exactly as stored in the game rows
+    QString ChosenOpponent; // exactly as stored in the game rows
 };
 
 // The results against the chosen opponent.
@@ -27,8 +27,8 @@ struct OpponentResults
     static constexpr int OppWindowRows = 11;
 
     std::int16_t OppGameCount = 0;
-    std::array<std::int16_t, MaxEntries + 1> OppGameNo{};
-    std::array<std::int16_t, MaxEntries + 1> OppGameResult{}; // -1 none, 0 loss, 1 win, 2 equal
+    std::array<std::int16_t, MaxEntries + 1> OppGameNo {};
+    std::array<std::int16_t, MaxEntries + 1> OppGameResult {}; // -1 none, 0 loss, 1 win, 2 equal
     std::int16_t OppPlayed = 0;
     std::int16_t OppHomeGames = 0, OppHomeWins = 0, OppHomeTies = 0;
     std::int16_t OppAwayGames = 0, OppAwayWins = 0, OppAwayTies = 0;
@@ -64,8 +64,12 @@ void SetOpponentWindowTop(OpponentResults &results, int value);
 // Screen 8.
 void DrawOpponentChoice(Canvas &canvas);
 // Screen 9, the whole of it: panel, title (also stored in `resultsTitle`), summary, game rows.
-void DrawOpponentResults(Canvas &canvas, const Season &season, OpponentResults &results,
-                         const QString &chosenOpponent, QString &resultsTitle, double baseFontSize);
+void DrawOpponentResults(Canvas &canvas,
+                         const Season &season,
+                         OpponentResults &results,
+                         const QString &chosenOpponent,
+                         QString &resultsTitle,
+                         double baseFontSize);
 // The game window rows; nothing is drawn when the rows shown have not changed.
 void DrawOpponentGameRows(Canvas &canvas, const Season &season, OpponentResults &results, double baseFontSize);
 // The canvas rectangle the game window rows cover.
@@ -77,5 +81,8 @@ CanvasArea OpponentGameWindowArea(const OpponentResults &results);
 
 // The whole opponent printout: header, title, every listed game, the summary, the ending.
 // False when the device failed.
-bool PrintOpponentResults(PrinterPage &page, const Season &season, const QString &fileTitle,
-                          const OpponentResults &results, const QString &resultsTitle);
+bool PrintOpponentResults(PrinterPage &page,
+                          const Season &season,
+                          const QString &fileTitle,
+                          const OpponentResults &results,
+                          const QString &resultsTitle);

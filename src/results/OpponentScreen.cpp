@@ -61,8 +61,10 @@ void OpponentScreen::Start()
 {
     m_state.window.CurrentScreen = ScreenCode::OpponentChoice;
     if (BuildOpponentChoice(m_state.season, m_choice) == 0) {
-        m_host.prompter().message(QStringLiteral("No opponents found."), QStringLiteral("No results possible."),
-                                  PromptButtons::Ok, PromptIcon::None);
+        m_host.prompter().message(QStringLiteral("No opponents found."),
+                                  QStringLiteral("No results possible."),
+                                  PromptButtons::Ok,
+                                  PromptIcon::None);
         m_host.ReturnToIdle();
         return;
     }
@@ -122,7 +124,7 @@ void OpponentScreen::ScrollOpponentGames(int value)
 
 void OpponentScreen::PrintResults()
 {
-    PrintServices services{m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
+    PrintServices services {m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
     RunPrintout(services, QStringLiteral("opponent"), [this](PrinterPage &page) {
         return PrintOpponentResults(page, m_state.season, m_state.file.FileTitle, m_results, m_state.ResultsTitle);
     });
@@ -153,6 +155,10 @@ void OpponentScreen::paintChoice(Canvas &canvas)
 
 void OpponentScreen::paintResults(Canvas &canvas)
 {
-    DrawOpponentResults(canvas, m_state.season, m_results, m_choice.ChosenOpponent, m_state.ResultsTitle,
+    DrawOpponentResults(canvas,
+                        m_state.season,
+                        m_results,
+                        m_choice.ChosenOpponent,
+                        m_state.ResultsTitle,
                         m_host.baseFontSize());
 }

@@ -57,11 +57,11 @@ public:
 
     void fillRect(double x1, double y1, double x2, double y2, Color color) override
     {
-        rects << Rect{true, x1, y1, x2, y2, color};
+        rects << Rect {true, x1, y1, x2, y2, color};
     }
     void frameRect(double x1, double y1, double x2, double y2, Color color) override
     {
-        rects << Rect{false, x1, y1, x2, y2, color};
+        rects << Rect {false, x1, y1, x2, y2, color};
     }
     void line(double, double, double x2, double y2, Color) override { setCurrentPosition(x2, y2); }
     void lineTo(double x, double y, Color) override { setCurrentPosition(x, y); }
@@ -89,7 +89,7 @@ public:
 
     void printText(const QString &text, bool stay = true) override
     {
-        texts << Text{text, m_x, m_y, m_color, m_size, m_bold};
+        texts << Text {text, m_x, m_y, m_color, m_size, m_bold};
         if (stay)
             m_x += textWidth(text);
         else
@@ -113,8 +113,8 @@ public:
 private:
     int m_pen = 1;
     PenStyle m_style = PenStyle::Solid;
-    Color m_color{};
-    Color m_background{255, 255, 255};
+    Color m_color {};
+    Color m_background {255, 255, 255};
     bool m_bold = false;
     double m_size = 12.0;
     double m_x = 0, m_y = 0;

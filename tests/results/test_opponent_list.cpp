@@ -1,9 +1,9 @@
 #include "OpponentCore.h"
 #include "TestSeasons.h"
 
+#include <set>
 #include <QRandomGenerator>
 #include <QTest>
-#include <set>
 
 // The list of the Opponents command: which names it holds, in which order, and that a
 // position in it always leads to that opponent's games.
@@ -28,27 +28,32 @@ private slots:
         QTest::addColumn<QStringList>("games");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("capitals before small letters")
-                << QStringList{"tigers", "Tigers", "bears", "Bears"} << QStringList{"Bears", "Tigers", "bears", "tigers"};
-        QTest::newRow("already sorted") << QStringList{"Bears", "Tigers", "bears", "tigers"}
-                                        << QStringList{"Bears", "Tigers", "bears", "tigers"};
-        QTest::newRow("duplicates once each")
-                << QStringList{"Lions", "Bears", "Lions", "Bears", "Lions", "Ants"} << QStringList{"Ants", "Bears", "Lions"};
-        QTest::newRow("one opponent all season") << QStringList{"Rams", "Rams", "Rams"} << QStringList{"Rams"};
-        QTest::newRow("blank rows left out")
-                << QStringList{"", Padded(""), Padded("Hawks"), "", Padded("Bears"), QString(18, u' '), Padded("Hawks")}
-                << QStringList{Padded("Bears"), Padded("Hawks")};
+        QTest::newRow("capitals before small letters") << QStringList {"tigers", "Tigers", "bears", "Bears"}
+                                                       << QStringList {"Bears", "Tigers", "bears", "tigers"};
+        QTest::newRow("already sorted") << QStringList {"Bears", "Tigers", "bears", "tigers"}
+                                        << QStringList {"Bears", "Tigers", "bears", "tigers"};
+        QTest::newRow("duplicates once each") << QStringList {"Lions", "Bears", "Lions", "Bears", "Lions", "Ants"}
+                                              << QStringList {"Ants", "Bears", "Lions"};
+        QTest::newRow("one opponent all season") << QStringList {"Rams", "Rams", "Rams"} << QStringList {"Rams"};
+        QTest::newRow("blank rows left out") << QStringList {"",
+                                                             Padded(""),
+                                                             Padded("Hawks"),
+                                                             "",
+                                                             Padded("Bears"),
+                                                             QString(18, u' '),
+                                                             Padded("Hawks")}
+                                             << QStringList {Padded("Bears"), Padded("Hawks")};
         // Names are compared as stored: trailing spaces make another opponent.
         QTest::newRow("trailing spaces count")
-                << QStringList{Padded("Lions"), "Lions", Padded("Lions")} << QStringList{"Lions", Padded("Lions")};
+                << QStringList {Padded("Lions"), "Lions", Padded("Lions")} << QStringList {"Lions", Padded("Lions")};
         // A shorter run of spaces is a name of its own, only an untouched field is blank.
-        QTest::newRow("not the empty field") << QStringList{"   ", "Owls"} << QStringList{"   ", "Owls"};
-        QTest::newRow("18 characters") << QStringList{"Northfield Raiders", "Ajax"}
-                                       << QStringList{"Ajax", "Northfield Raiders"};
+        QTest::newRow("not the empty field") << QStringList {"   ", "Owls"} << QStringList {"   ", "Owls"};
+        QTest::newRow("18 characters") << QStringList {"Northfield Raiders", "Ajax"}
+                                       << QStringList {"Ajax", "Northfield Raiders"};
         // The file's code page decides: S with caron is 0x8A there, E acute 0xC9.
         QTest::newRow("stored character codes")
-                << QStringList{QString::fromUtf8("\u00c9cija"), QString::fromUtf8("\u0160ibenik")}
-                << QStringList{QString::fromUtf8("\u0160ibenik"), QString::fromUtf8("\u00c9cija")};
+                << QStringList {QString::fromUtf8("\u00c9cija"), QString::fromUtf8("\u0160ibenik")}
+                << QStringList {QString::fromUtf8("\u0160ibenik"), QString::fromUtf8("\u00c9cija")};
     }
 
     void listsDistinctNamesByCharacterCode()
@@ -124,7 +129,7 @@ private slots:
         s.Opponent[3] = QStringLiteral("Ghosts");
         OpponentChoice choice;
         BuildOpponentChoice(s, choice);
-        QCOMPARE(OpponentListNames(choice), (QStringList{"Bears", "Owls"}));
+        QCOMPARE(OpponentListNames(choice), (QStringList {"Bears", "Owls"}));
     }
 };
 

@@ -46,12 +46,12 @@ private slots:
         QTest::addColumn<int>("trackTies");
         QTest::addColumn<QStringList>("summary");
         QTest::newRow("ties not tracked") << 0
-                                          << QStringList{M() + "  Won   2   Won   1   Won   1   Team      12.0   ",
-                                                         M() + "  Lost  0   Lost  0   Lost  0   Opponent   8.5   "};
+                                          << QStringList {M() + "  Won   2   Won   1   Won   1   Team      12.0   ",
+                                                          M() + "  Lost  0   Lost  0   Lost  0   Opponent   8.5   "};
         QTest::newRow("ties tracked") << 1
-                                      << QStringList{M() + "  Won   1   Won   1   Won   0   Team      12.0   ",
-                                                     M() + "  Lost  0   Lost  0   Lost  0   Opponent   8.5   ",
-                                                     M() + "  Tied  1   Tied  0   Tied  1   "};
+                                      << QStringList {M() + "  Won   1   Won   1   Won   0   Team      12.0   ",
+                                                      M() + "  Lost  0   Lost  0   Lost  0   Opponent   8.5   ",
+                                                      M() + "  Tied  1   Tied  0   Tied  1   "};
     }
 
     void printsEveryLine()
@@ -112,9 +112,10 @@ private slots:
         QCOMPARE(lines[6], M() + "           " + " 2 Scheduled Games with Owls");
         QCOMPARE(lines[9], QStringLiteral("            1    1          Away          "));
         QCOMPARE(lines[10], QStringLiteral("            2    2          Home          "));
-        QCOMPARE(lines.mid(13), (QStringList{M() + "  Won   0   Won   0   Won   0   Team       0.0   ",
-                                             M() + "  Lost  0   Lost  0   Lost  0   Opponent   0.0   ",
-                                             M() + "  Tied  0   Tied  0   Tied  0   "}));
+        QCOMPARE(lines.mid(13),
+                 (QStringList {M() + "  Won   0   Won   0   Won   0   Team       0.0   ",
+                               M() + "  Lost  0   Lost  0   Lost  0   Opponent   0.0   ",
+                               M() + "  Tied  0   Tied  0   Tied  0   "}));
     }
 
     void overlongLinePutsTheNoteOnTheNextLine()

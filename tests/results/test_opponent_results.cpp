@@ -86,9 +86,10 @@ private slots:
         QTest::addColumn<QStringList>("won");
         QTest::addColumn<QStringList>("lost");
         QTest::addColumn<QStringList>("tied");
-        QTest::newRow("ties not tracked") << 0 << QStringList{"2", "1", "1"} << QStringList{"1", "1", "0"} << QStringList{};
-        QTest::newRow("ties tracked") << 1 << QStringList{"1", "1", "0"} << QStringList{"1", "1", "0"}
-                                      << QStringList{"1", "0", "1"};
+        QTest::newRow("ties not tracked")
+                << 0 << QStringList {"2", "1", "1"} << QStringList {"1", "1", "0"} << QStringList {};
+        QTest::newRow("ties tracked") << 1 << QStringList {"1", "1", "0"} << QStringList {"1", "1", "0"}
+                                      << QStringList {"1", "0", "1"};
     }
 
     void drawsTheSummary()
@@ -113,8 +114,9 @@ private slots:
         QCOMPARE(heads[0].y, CellY(2.75));
 
         // Panel 11 + V rows high from row 2, columns 15 to 65.
-        const auto panel = std::find_if(c.rects.begin(), c.rects.end(),
-                                        [](const auto &rect) { return rect.filled && rect.color == PaletteColor(1); });
+        const auto panel = std::find_if(c.rects.begin(), c.rects.end(), [](const auto &rect) {
+            return rect.filled && rect.color == PaletteColor(1);
+        });
         QVERIFY(panel != c.rects.end());
         QCOMPARE(panel->x1, 112.0);
         QCOMPARE(panel->y1, 14.0);
@@ -122,15 +124,16 @@ private slots:
         QCOMPARE(panel->y2, (2 + 16 - 1) * 14.0);
 
         const double b = 5 + 5; // the row under a five-row game window
-        QCOMPARE(c.onRow(4), (QStringList{"Game", "Date", "Note"}));
+        QCOMPARE(c.onRow(4), (QStringList {"Game", "Date", "Note"}));
         QCOMPARE(LeftAt(c, 4, 51), QStringLiteral("Note"));
-        QCOMPARE(c.onRow(b + 1), (QStringList{"Overall:", "Home:", "Away:", "Average Score:"}));
+        QCOMPARE(c.onRow(b + 1), (QStringList {"Overall:", "Home:", "Away:", "Average Score:"}));
         for (int k = 0; k < 3; ++k) {
             const double column = 25.5 + 10 * k;
             QCOMPARE(RightAt(c, b + 2, column), won[k]);
             QCOMPARE(RightAt(c, b + 3, column), lost[k]);
             QCOMPARE(RightAt(c, b + 4, column), tied.isEmpty() ? QStringLiteral("<nothing>") : tied[k]);
-            QCOMPARE(LeftAt(c, b + 4, 18 + 10 * k), tied.isEmpty() ? QStringLiteral("<nothing>") : QStringLiteral("Tied"));
+            QCOMPARE(LeftAt(c, b + 4, 18 + 10 * k),
+                     tied.isEmpty() ? QStringLiteral("<nothing>") : QStringLiteral("Tied"));
         }
         QCOMPARE(RightAt(c, b + 2, 62.5), QStringLiteral("3.3"));
         QCOMPARE(RightAt(c, b + 3, 62.5), QStringLiteral("3.3"));
@@ -172,11 +175,11 @@ private slots:
         QCOMPARE(letters[0].color, PaletteColor(11));
         QCOMPARE((letters[0].x + letters[0].right()) / 2, CellX(37));
         QCOMPARE(letters[0].y, CellY(6));
-        QCOMPARE(c.onRow(5), (QStringList{"1 ", "1", "09/01/98", "Home", "W", "5", "-", "3", "Opener"}));
-        QCOMPARE(c.onRow(7), (QStringList{"3 ", "4", "09/22/98", "Home", "L", "2", "-", "4", ""}));
+        QCOMPARE(c.onRow(5), (QStringList {"1 ", "1", "09/01/98", "Home", "W", "5", "-", "3", "Opener"}));
+        QCOMPARE(c.onRow(7), (QStringList {"3 ", "4", "09/22/98", "Home", "L", "2", "-", "4", ""}));
         // No result: neither a letter nor a score, whatever was half entered.
-        QCOMPARE(c.onRow(8), (QStringList{"4 ", "5", "09/29/98", "    ", "Suspended"}));
-        QCOMPARE(c.onRow(9), (QStringList{"5 ", "6", "10/06/98", "    ", ""}));
+        QCOMPARE(c.onRow(8), (QStringList {"4 ", "5", "09/29/98", "    ", "Suspended"}));
+        QCOMPARE(c.onRow(9), (QStringList {"5 ", "6", "10/06/98", "    ", ""}));
 
         // The same rows again: nothing to draw.
         c.clear();
@@ -336,8 +339,9 @@ private slots:
         QCOMPARE((heads[0].x + heads[0].right()) / 2, CellX(41));
         QCOMPARE(heads[0].y, CellY(7));
         QVERIFY(!c.fontBold());
-        const auto panel = std::find_if(c.rects.begin(), c.rects.end(),
-                                        [](const auto &rect) { return rect.filled && rect.color == PaletteColor(4); });
+        const auto panel = std::find_if(c.rects.begin(), c.rects.end(), [](const auto &rect) {
+            return rect.filled && rect.color == PaletteColor(4);
+        });
         QVERIFY(panel != c.rects.end());
         QCOMPARE(panel->x1, 208.0);
         QCOMPARE(panel->y1, 70.0);

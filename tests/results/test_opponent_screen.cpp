@@ -76,8 +76,8 @@ class TestOpponentScreen : public QObject
     }
 
     // Pixels that differ between two pictures, outside a canvas rectangle.
-    static int DifferencesOutside(AppFixture &app, const QImage &a, const QImage &b, double x1, double y1, double x2,
-                                  double y2)
+    static int DifferencesOutside(
+            AppFixture &app, const QImage &a, const QImage &b, double x1, double y1, double x2, double y2)
     {
         const QRect skip = app.window().canvasView()->canvas().deviceRect(x1, y1, x2, y2).adjusted(-3, -3, 3, 3);
         int differences = 0;
@@ -332,7 +332,7 @@ private slots:
         Click(Control<QPushButton>(app, "opp_print"));
         QCOMPARE(app.prompter.questions().size(), 1);
         QCOMPARE(app.prompter.questions()[0].text, QStringLiteral("Make sure printer is on-line and ready."));
-        QCOMPARE(app.printers.names, QStringList{QStringLiteral("opponent")});
+        QCOMPARE(app.printers.names, QStringList {QStringLiteral("opponent")});
         const QStringList lines = app.printers.pages.at(0)->allLines();
         QCOMPARE(lines.size(), 9 + 12 + 4);
         QCOMPARE(lines[4], QStringLiteral("          File: BIRDS"));
