@@ -159,6 +159,8 @@ private slots:
         QVERIFY(folders.size() >= 3);
         QCOMPARE(folders.first(), QDir::cleanPath(app.folder()));
         QVERIFY(folders.contains(QDir::cleanPath(QCoreApplication::applicationDirPath())));
+        // An installation moved to another prefix still finds its data folder.
+        QVERIFY(folders.contains(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/scorewell")));
 
         // The first folder that has the document wins; a folder without it is passed over.
         QTemporaryDir a, b;
