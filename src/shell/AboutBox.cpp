@@ -2,12 +2,12 @@
 
 #include "ToolIcons.h"
 
+#include <cmath>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
 
 namespace {
 // The box and its parts in twips, as the rest of the window's sizes are.

@@ -3,13 +3,13 @@
 #include "Canvas.h"
 #include "ToolIcons.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
-#include <cmath>
 
 namespace {
 constexpr int PanelHeightTwips = 615;
@@ -71,7 +71,9 @@ ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
     for (int i = 0; i < ButtonCount; ++i) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("cmdTool(%1)").arg(i));
-        b->setGeometry(twipsToPixelsX(ButtonLefts[static_cast<std::size_t>(i)]), twipsToPixelsY(ButtonTopTwips), size,
+        b->setGeometry(twipsToPixelsX(ButtonLefts[static_cast<std::size_t>(i)]),
+                       twipsToPixelsY(ButtonTopTwips),
+                       size,
                        twipsToPixelsY(ButtonSizeTwips));
         const int picture = std::max(8, size - 6);
         b->setIcon(QIcon(ToolIcons::ToolPicture(i, picture, dpr)));
@@ -103,7 +105,6 @@ ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
     font.setPointSizeF(9.75);
     m_lblTip->setFont(font);
     m_lblTip->hide();
-
 }
 
 int ToolbarPanel::twipsToPixelsX(int twips) const
@@ -162,8 +163,8 @@ void ToolbarPanel::ShowToolTip()
     // Placed in canvas units: the button's left over the screen's width in twips, and one unit
     // below the toolbar.
     QWidget *client = m_lblTip->parentWidget();
-    QWidget *canvas = client ? client->findChild<QWidget *>(QStringLiteral("canvas"), Qt::FindDirectChildrenOnly)
-                             : nullptr;
+    QWidget *canvas
+            = client ? client->findChild<QWidget *>(QStringLiteral("canvas"), Qt::FindDirectChildrenOnly) : nullptr;
     QWidget *area = canvas ? canvas : client;
     const double areaWidth = area ? std::max(1, area->width()) : 640.0;
     const double areaHeight = area ? std::max(1, area->height()) : 350.0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QTimer>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <QTimer>
+#include <QWidget>
 
 class QLabel;
 class QToolButton;
@@ -51,7 +51,7 @@ private:
     int twipsToPixelsY(int twips) const;
 
     std::function<void(int)> m_onTool;
-    std::array<QToolButton *, ButtonCount> m_cmdTool{};
+    std::array<QToolButton *, ButtonCount> m_cmdTool {};
     QLabel *m_lblTip = nullptr;
     QTimer *m_Timer1 = nullptr;
     std::int16_t m_ToolUnderMouse = 0;

@@ -147,7 +147,8 @@ private slots:
         QTest::keyClick(&app.window(), Qt::Key_F1);
         QDir::setCurrent(before);
         QVERIFY(HelpShown(app));
-        QCOMPARE(Help(app)->browser()->source().toLocalFile(), QDir(app.folder()).filePath(QStringLiteral("team.html")));
+        QCOMPARE(Help(app)->browser()->source().toLocalFile(),
+                 QDir(app.folder()).filePath(QStringLiteral("team.html")));
         QVERIFY(Help(app)->browser()->toPlainText().contains(QStringLiteral("Contents start")));
     }
 
@@ -201,8 +202,15 @@ private slots:
         for (auto it = idRe.globalMatch(html); it.hasNext();)
             ids.insert(it.next().captured(1));
         // Every topic a user looks for has its section.
-        for (const char *section : {"contents", "getting-started", "editor-keys", "summary", "opponents", "plots",
-                                    "printing", "recent-files", "file-format"})
+        for (const char *section : {"contents",
+                                    "getting-started",
+                                    "editor-keys",
+                                    "summary",
+                                    "opponents",
+                                    "plots",
+                                    "printing",
+                                    "recent-files",
+                                    "file-format"})
             QVERIFY2(ids.contains(QString::fromLatin1(section)), section);
         // No link inside the document leads nowhere.
         const QRegularExpression linkRe(QStringLiteral("href=\"#([^\"]+)\""));
@@ -272,7 +280,7 @@ private slots:
                 topModal = QApplication::activeModalWidget() == box;
                 const QRect screen = box->screen()->geometry();
                 centred = std::abs(box->geometry().center().x() - screen.center().x()) <= 1
-                          && std::abs(box->geometry().center().y() - screen.center().y()) <= 1;
+                        && std::abs(box->geometry().center().y() - screen.center().y()) <= 1;
                 box->findChild<QPushButton *>(QStringLiteral("about_ok"))->click();
             });
             // Should the click not close it, do not hang the run.

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
-#include "TestSeasons.h"
 #include "HelpAbout.h"
 #include "HelpWindow.h"
+#include "TestSeasons.h"
 #include "Toolbar.h"
 
 #include <QAction>
@@ -17,10 +17,7 @@ namespace {
 class TipWatcher : public QObject
 {
 public:
-    explicit TipWatcher(QLabel *label)
-    {
-        label->installEventFilter(this);
-    }
+    explicit TipWatcher(QLabel *label) { label->installEventFilter(this); }
     QStringList shown;
     int hides = 0;
 
@@ -94,7 +91,8 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             const QImage image = Bar(app)->button(i)->icon().pixmap(QSize(19, 19)).toImage();
             for (int j = 0; j < pictures.size(); ++j)
-                QVERIFY2(image != pictures[j], qPrintable(QStringLiteral("buttons %1 and %2 look alike").arg(j).arg(i)));
+                QVERIFY2(image != pictures[j],
+                         qPrintable(QStringLiteral("buttons %1 and %2 look alike").arg(j).arg(i)));
             pictures << image;
         }
     }
@@ -132,9 +130,14 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("text");
-        const char *texts[] = {"New Team File",      "Open Team File",       "Save Team File",
-                               "Edit Team File",     "Team Results Plots",   "Team Results Summary",
-                               "Opponent Results Summary", "Help!"};
+        const char *texts[] = {"New Team File",
+                               "Open Team File",
+                               "Save Team File",
+                               "Edit Team File",
+                               "Team Results Plots",
+                               "Team Results Summary",
+                               "Opponent Results Summary",
+                               "Help!"};
         for (int i = 0; i < 8; ++i)
             QTest::addRow("cmdTool(%d)", i) << i << QString::fromLatin1(texts[i]);
     }
@@ -150,7 +153,7 @@ private slots:
         QVERIFY(!tip->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
         QCOMPARE(tip->text(), text);
-        QCOMPARE(watcher.shown, QStringList{text});
+        QCOMPARE(watcher.shown, QStringList {text});
         // Shown: the timer has stopped and the tip stays.
         QVERIFY(!Bar(app)->tipTimer()->isActive());
         QCOMPARE(Bar(app)->tipTool(), std::int16_t(index));
@@ -185,7 +188,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 ms left before, %2 after").arg(before).arg(timer->remainingTime())));
         QCOMPARE(Bar(app)->toolUnderMouse(), std::int16_t(2));
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
-        QCOMPARE(watcher.shown, QStringList{QStringLiteral("Save Team File")});
+        QCOMPARE(watcher.shown, QStringList {QStringLiteral("Save Team File")});
         QCOMPARE(tip->x(), Bar(app)->button(2)->x());
     }
 
@@ -203,7 +206,7 @@ private slots:
         QVERIFY(Bar(app)->tipTimer()->isActive());
         QVERIFY(Bar(app)->tipTimer()->remainingTime() > 500);
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
-        QCOMPARE(watcher.shown, (QStringList{QStringLiteral("New Team File"), QStringLiteral("Open Team File")}));
+        QCOMPARE(watcher.shown, (QStringList {QStringLiteral("New Team File"), QStringLiteral("Open Team File")}));
         QCOMPARE(tip->x(), Bar(app)->button(1)->x());
     }
 
@@ -377,7 +380,7 @@ private slots:
         if (command != 0)
             QCOMPARE(byTool.currentCommand, command);
         if (index == 1)
-            QCOMPARE(byTool.dialogs, QStringList{QStringLiteral("open|Open Team File")});
+            QCOMPARE(byTool.dialogs, QStringList {QStringLiteral("open|Open Team File")});
         if (index == 2) {
             QCOMPARE(byTool.fileSaved, 1);
             QVERIFY(byTool.dialogs.isEmpty());
