@@ -17,6 +17,8 @@ HelpWindow::HelpWindow(QWidget *owner)
 {
     setObjectName(QStringLiteral("help_window"));
     setWindowTitle(QStringLiteral("Scorewell Help"));
+    // Help left open must not keep the program running after Exit has closed the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *layout = new QVBoxLayout(this);
     auto *buttons = new QHBoxLayout;

@@ -65,6 +65,8 @@ private slots:
         // Owned by the main window, as a window of its own.
         QCOMPARE(Help(app)->parentWidget(), &app.window());
         QVERIFY(Help(app)->isWindow());
+        // An open help window does not keep the program alive once the main window has closed.
+        QVERIFY(!Help(app)->testAttribute(Qt::WA_QuitOnClose));
         // The idle state is left as it was.
         QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
         QVERIFY(app.window().menusShown());
