@@ -132,7 +132,7 @@ void EditorScreen::setBoxText(int field, const QString &text)
     if (e->text() != text)
         e->setText(text);
     // A score box showing its blanks takes the next digits in their place.
-    if (!text.isEmpty() && text.trimmed().isEmpty())
+    if ((field == EditorField::Us || field == EditorField::Them) && !text.isEmpty() && text.trimmed().isEmpty())
         e->selectAll();
 }
 
