@@ -156,7 +156,7 @@ void EditorScreen::Enter()
     m_ed.EditSuspend = true;
     m_editorScrollChange = true;
     m_scroll->setMaximum(s.NumGames);
-    m_scroll->setValue(m_ed.EditGame);
+    m_scroll->setValue(start.EditGame);
     m_editorScrollChange = false;
     m_scroll->show();
     m_ed = start;

@@ -64,6 +64,19 @@ private slots:
         QCOMPARE(e.box(1)->y(), int(std::lround((row + 9) * 14.0 * app.window().canvasView()->height() / 350.0)));
     }
 
+    void aShorterSeasonOpensOnItsOwnStartingGame()
+    {
+        AppFixture app;
+        EditorDriver e{app};
+        e.enter(Played(60, 49));
+        checkPage(e, 50, 12, 39, 50);
+        e.press(1);
+        // The scroll bar still stands at 50; its new maximum must not move the starting game.
+        e.enter(Played(10, 3));
+        checkPage(e, 4, 4, 1, 10);
+        QCOMPARE(e.scroll()->maximum(), 10);
+    }
+
     void pageDownKeepsTheRowUntilTheEnd()
     {
         AppFixture app;
