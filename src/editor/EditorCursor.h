@@ -2,9 +2,9 @@
 
 #include "Season.h"
 
+#include <optional>
 #include <QChar>
 #include <QString>
-#include <optional>
 
 // Where the editor's cursor stands and what the last refresh drew.
 struct EditorState
@@ -67,7 +67,7 @@ std::int16_t ToggledHomeAway(int code);
 struct CommitOutcome
 {
     std::optional<QString> boxText; // the box's new text, when it changes
-    bool stayOnField = false;       // the previous game's value was copied
+    bool stayOnField = false; // the previous game's value was copied
 };
 CommitOutcome CommitField(Season &season, int field, int g, const QString &text);
 

@@ -201,7 +201,8 @@ void DrawEditorFrame(Canvas &canvas, double baseFontSize, const QString &fileTit
     {
         const char *text;
         double column;
-    } headings[] = {{"Game", 6}, {"Date", 12.5}, {"Opponent", 26}, {"H/A", 38}, {"Us", 42.5}, {"Them", 46.5}, {"Note", 68}};
+    } headings[]
+            = {{"Game", 6}, {"Date", 12.5}, {"Opponent", 26}, {"H/A", 38}, {"Us", 42.5}, {"Them", 46.5}, {"Note", 68}};
     for (const auto &h : headings)
         PrintCenteredAtCell(canvas, 14, 9.75, h.column, QString::fromLatin1(h.text));
     if (trackTies)

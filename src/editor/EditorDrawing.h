@@ -45,8 +45,8 @@ struct CanvasArea
 };
 // The cell of field (1..6) on text line `line`; field 7 stands for the W-L cell.
 CanvasArea FieldCellArea(int field, int line, const SampleWidths &widths);
-inline constexpr CanvasArea RowsArea{18, 140, 608, 308};
-inline constexpr CanvasArea HintArea{478, 12, 634, 107};
+inline constexpr CanvasArea RowsArea {18, 140, 608, 308};
+inline constexpr CanvasArea HintArea {478, 12, 634, 107};
 inline constexpr int RecordCell = 7;
 
 // The note as it fits the Note cell: last characters dropped while it is wider than 120 units.

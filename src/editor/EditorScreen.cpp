@@ -104,7 +104,7 @@ EditorScreen::~EditorScreen() = default;
 
 EditorPainter EditorScreen::painter(Canvas &canvas)
 {
-    return EditorPainter{canvas, m_state.season, m_host.baseFontSize(), m_cellWidths};
+    return EditorPainter {canvas, m_state.season, m_host.baseFontSize(), m_cellWidths};
 }
 
 void EditorScreen::measure()
@@ -505,7 +505,7 @@ void EditorScreen::onRecalc()
 void EditorScreen::onPrint()
 {
     CommitEditField();
-    PrintServices services{m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
+    PrintServices services {m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
     RunPrintout(services, QStringLiteral("games"), [this](PrinterPage &page) {
         RecalcRecords(m_state.season);
         return PrintGameList(page, m_state.season, m_state.file.FileTitle);

@@ -4,8 +4,8 @@
 #include "ProgramState.h"
 #include "ScreenHost.h"
 
-#include <QObject>
 #include <array>
+#include <QObject>
 
 class QLineEdit;
 class QPushButton;
@@ -68,10 +68,10 @@ private:
     ProgramState &m_state;
     ScreenHost &m_host;
     EditorState m_ed;
-    SampleWidths m_cellWidths;  // at 0.9 x BaseFontSize: cells and boxes
+    SampleWidths m_cellWidths; // at 0.9 x BaseFontSize: cells and boxes
     SampleWidths m_mouseWidths; // at BaseFontSize: the mouse's field ranges
-    std::array<QLineEdit *, 6> m_text{};
-    std::array<QPushButton *, 5> m_done{};
+    std::array<QLineEdit *, 6> m_text {};
+    std::array<QPushButton *, 5> m_done {};
     QScrollBar *m_scroll = nullptr;
     bool m_editorScrollChange = false;
 };

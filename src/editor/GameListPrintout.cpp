@@ -7,7 +7,7 @@
 QString GameListTitleSuffix(int page)
 {
     return QString(11, u' ') + QStringLiteral("Page") + (page < 10 ? QStringLiteral(" ") : QString()) + u' '
-           + QString::number(page);
+            + QString::number(page);
 }
 
 QString GameListHeadings(bool trackTies)

@@ -89,8 +89,8 @@ void NewFileScreen::paint(Canvas &canvas)
 {
     canvas.setFontSize(m_host.baseFontSize());
     ClearBox(canvas, 1, 28, 25, 50);
-    const QString title = m_window.CurrentCommand == 2 ? QStringLiteral("CHANGE FILE INFO")
-                                                       : QStringLiteral("NEW TEAM FILE");
+    const QString title
+            = m_window.CurrentCommand == 2 ? QStringLiteral("CHANGE FILE INFO") : QStringLiteral("NEW TEAM FILE");
     DrawShadowPanel(canvas, 12, 1, 4, 30, 17, 21);
     canvas.setFontBold(true);
     PrintCenteredAtCell(canvas, 14, 5, 40.5, title);

@@ -3,8 +3,8 @@
 #include "ScreenHost.h"
 #include "Season.h"
 
-#include <QObject>
 #include <array>
+#include <QObject>
 
 class QButtonGroup;
 class QLabel;
@@ -30,7 +30,7 @@ private:
     Season &m_season;
     WindowState &m_window;
     ScreenHost &m_host;
-    std::array<QRadioButton *, 2> m_btn{};
+    std::array<QRadioButton *, 2> m_btn {};
     QButtonGroup *m_group = nullptr;
     QLabel *m_label = nullptr;
     QScrollBar *m_scroll = nullptr;

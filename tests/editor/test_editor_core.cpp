@@ -158,7 +158,7 @@ private slots:
 
     void mouseRanges()
     {
-        const SampleWidths w{40, 20, 15};
+        const SampleWidths w {40, 20, 15};
         QCOMPARE(FieldAtX(80, w), std::optional<int>(1));
         QCOMPARE(FieldAtX(120, w), std::optional<int>(1));
         QCOMPARE(FieldAtX(124, w), std::optional<int>());

@@ -12,7 +12,7 @@ private slots:
     void aSeasonTypedFromTheKeyboardSavesByteExact()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         // A new three-game season, ties not tracked.
         app.window().DoCommand(1);
         app.find<QScrollBar>(QStringLiteral("new_scroll"))->setValue(3);
@@ -88,16 +88,25 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("date refuses the quote") << 1 << "1\"2/3" << "12/3";
-        QTest::newRow("opponent refuses the quote") << 2 << "\"Big\" Red" << "Big Red";
-        QTest::newRow("note refuses the quote") << 6 << "said \"hi\"" << "said hi";
+        QTest::newRow("date refuses the quote") << 1 << "1\"2/3"
+                                                << "12/3";
+        QTest::newRow("opponent refuses the quote") << 2 << "\"Big\" Red"
+                                                    << "Big Red";
+        QTest::newRow("note refuses the quote") << 6 << "said \"hi\""
+                                                << "said hi";
         QTest::newRow("note refuses what cp1252 lacks") << 6 << QString::fromUtf8("a\u2192b\u0101c") << "abc";
-        QTest::newRow("note keeps cp1252 letters") << 6 << QString::fromUtf8("caf\u00e9 \u20ac5") << QString::fromUtf8("caf\u00e9 \u20ac5");
-        QTest::newRow("us refuses letters") << 4 << "1a2" << "12";
-        QTest::newRow("us refuses the apostrophe") << 4 << "'5" << "5";
-        QTest::newRow("them refuses letters and signs") << 5 << "x-9 " << "9";
-        QTest::newRow("us at most three digits") << 4 << "12345" << "123";
-        QTest::newRow("date at most eight") << 1 << "10/10/1996" << "10/10/19";
+        QTest::newRow("note keeps cp1252 letters")
+                << 6 << QString::fromUtf8("caf\u00e9 \u20ac5") << QString::fromUtf8("caf\u00e9 \u20ac5");
+        QTest::newRow("us refuses letters") << 4 << "1a2"
+                                            << "12";
+        QTest::newRow("us refuses the apostrophe") << 4 << "'5"
+                                                   << "5";
+        QTest::newRow("them refuses letters and signs") << 5 << "x-9 "
+                                                        << "9";
+        QTest::newRow("us at most three digits") << 4 << "12345"
+                                                 << "123";
+        QTest::newRow("date at most eight") << 1 << "10/10/1996"
+                                            << "10/10/19";
     }
     void keyFilter()
     {
@@ -105,7 +114,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 3));
         for (int f = 1; f < field; ++f)
             e.key(Qt::Key_Tab);
@@ -117,7 +126,7 @@ private slots:
     void backspaceEditsAScore()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 3));
         e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
         e.type("47");
@@ -131,7 +140,7 @@ private slots:
     void hABoxTakesNoTyping()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 3));
         e.keys({Qt::Key_Tab, Qt::Key_Tab});
         QCOMPARE(e.ed().EditField, 3);
@@ -157,7 +166,7 @@ private slots:
     void deletingAScoreStoresMinusOne()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({{3, 1}, {4, 2}, {}}));
         QCOMPARE(e.ed().EditGame, 3);
         e.key(Qt::Key_Up);
@@ -177,7 +186,7 @@ private slots:
     void leadingZerosDisappear()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 2));
         e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
         e.type("007");
@@ -201,7 +210,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(int, stored);
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({{9, 1}, {}}));
         e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
         QCOMPARE(e.ed().EditGame, 2);
@@ -214,7 +223,7 @@ private slots:
     void pastedQuoteIsNotStored()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 2));
         e.key(Qt::Key_Tab);
         e.current()->insert(QStringLiteral("\"Big\" Red"));
@@ -225,7 +234,7 @@ private slots:
     void opponentIsPaddedAndShownWithout()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 2));
         e.key(Qt::Key_Tab);
         e.type("Hawks");
@@ -248,7 +257,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, shown);
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         Season s = MakeSeason({{21, 14, 2, "Lions", "09/14/96", "opener"}, {}});
         s.Opponent[1] = QStringLiteral("Lions             ");
         e.enter(s);
@@ -263,10 +272,10 @@ private slots:
         QCOMPARE(e.current()->text(), shown);
         Season &t = e.season();
         const QString stored = field == 1 ? t.GameDate[2]
-                               : field == 2 ? t.Opponent[2]
-                               : field == 4 ? QString::number(t.TeamScore[2])
-                               : field == 5 ? QString::number(t.OppScore[2])
-                                            : t.GameNote[2];
+                : field == 2              ? t.Opponent[2]
+                : field == 4              ? QString::number(t.TeamScore[2])
+                : field == 5              ? QString::number(t.OppScore[2])
+                                          : t.GameNote[2];
         QCOMPARE(stored, shown);
         // The next Enter moves on normally.
         e.key(Qt::Key_Return);
@@ -277,7 +286,7 @@ private slots:
     void apostropheInGameOneCopiesTheBlankGame()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         Season s = MakeSeason({}, 0, 2);
         s.GameDate[1] = QStringLiteral("01/01/99");
         s.HomeAway[1] = 2;
@@ -313,7 +322,7 @@ private slots:
     void hAApostropheCopiesTheGameAbove()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({{1, 0, 2}, {}}));
         e.keys({Qt::Key_Tab, Qt::Key_Tab});
         e.type("'");
@@ -327,7 +336,7 @@ private slots:
     void closeRequestKeepsWhatWasTyped()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 2));
         e.type("12/12/12");
         e.screen().commitForClose();

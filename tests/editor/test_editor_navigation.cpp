@@ -52,7 +52,7 @@ private slots:
         QFETCH(int, top);
         QFETCH(int, bottom);
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(games, played));
         checkPage(e, game, row, top, bottom);
         QCOMPARE(e.ed().EditField, 1);
@@ -67,7 +67,7 @@ private slots:
     void aShorterSeasonOpensOnItsOwnStartingGame()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(60, 49));
         checkPage(e, 50, 12, 39, 50);
         e.press(1);
@@ -80,7 +80,7 @@ private slots:
     void pageDownKeepsTheRowUntilTheEnd()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(30, 4));
         checkPage(e, 5, 5, 1, 12);
         e.key(Qt::Key_PageDown);
@@ -100,7 +100,7 @@ private slots:
     void aScrolledPageShowsItsGames()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         Season s = Played(30, 4);
         s.GameNote[12] = QStringLiteral("page top");
         e.enter(s);
@@ -113,7 +113,7 @@ private slots:
     void tabAtTheEndsOfTheSeason()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(3, 2));
         QCOMPARE(e.ed().EditGame, 3);
         for (int i = 0; i < 5; ++i)
@@ -142,7 +142,7 @@ private slots:
     void downOnTheLastAndUpOnTheFirstOnlyCommit()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(3, 2));
         e.type("9/9");
         e.key(Qt::Key_Down);
@@ -160,7 +160,7 @@ private slots:
     void otherKeysAreLeftToTheBox()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(3, 0));
         e.type("ac");
         e.key(Qt::Key_Left);
@@ -175,7 +175,7 @@ private slots:
     void downAtTheFootMovesThePage()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(20, 11));
         checkPage(e, 12, 12, 1, 12);
         e.key(Qt::Key_Down);
@@ -187,7 +187,7 @@ private slots:
     void thumbDraggedKeepsTheRow()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(60, 2));
         checkPage(e, 3, 3, 1, 12);
         e.type("3/3");
@@ -203,7 +203,7 @@ private slots:
     void scrollArrowsAndTrough()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(60, 2));
         e.scroll()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         checkPage(e, 4, 3, 2, 13);
@@ -214,7 +214,7 @@ private slots:
     void pressOnACellChoosesRowAndField()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(10, 0));
         e.type("1/2");
         // The Them cell of row 4.
@@ -234,7 +234,7 @@ private slots:
     void pressOnTheRecordColumnKeepsTheField()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(10, 0));
         e.key(Qt::Key_Tab);
         QCOMPARE(e.ed().EditField, 2);
@@ -251,7 +251,7 @@ private slots:
     void pressBelowTheLastRowOnlyCommits()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(5, 1));
         e.type("5/5");
         e.click(200, (5 + 10) * 14 + 4);
@@ -270,7 +270,7 @@ private slots:
     void hintPanelFollowsTheHAField()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(5, 0));
         const QColor grey(128, 128, 128);
         // The hint panel's black body at the right of the title area.
@@ -288,7 +288,7 @@ private slots:
     void aMoveRedrawsOnlyTheCellLeft()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Played(12, 0));
         // Paint a mark over the note cell of row 5; a move within the page must not redraw it.
         app.window().canvas().fillRect(500, (5 + 9) * 14 + 2, 510, (5 + 9) * 14 + 10, PaletteColor(12));

@@ -46,7 +46,7 @@ private slots:
     void insertRowBeforeTheCurrentGame()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(10));
         // Go to game 5, opponent field.
         e.click(200, (5 + 9) * 14 + 7);
@@ -75,7 +75,7 @@ private slots:
     void deleteRowTakesTheCurrentGame()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(10));
         e.click(200, (5 + 9) * 14 + 7);
         e.press(3);
@@ -95,7 +95,7 @@ private slots:
     void deletingTheLastGame()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(9));
         QCOMPARE(e.ed().EditGame, 10);
         e.press(3);
@@ -110,7 +110,7 @@ private slots:
     void limitsAreKept()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 200));
         e.key(Qt::Key_Tab);
         e.press(2);
@@ -130,15 +130,15 @@ private slots:
     {
         QTest::addColumn<int>("trackTies");
         QTest::addColumn<QList<int>>("record");
-        QTest::newRow("ties count as wins") << 0 << QList<int>{2, 0, 0};
-        QTest::newRow("ties tracked") << 1 << QList<int>{1, 0, 1};
+        QTest::newRow("ties count as wins") << 0 << QList<int> {2, 0, 0};
+        QTest::newRow("ties tracked") << 1 << QList<int> {1, 0, 1};
     }
     void recordWithAndWithoutTies()
     {
         QFETCH(int, trackTies);
         QFETCH(QList<int>, record);
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({{3, 1}, {2, 2}, {}}, trackTies));
         const Season &s = e.season();
         QCOMPARE(QList<int>({s.CumWins[2], s.CumLosses[2], s.CumTies[2]}), record);
@@ -150,7 +150,7 @@ private slots:
     void aGameWithOneScoreCarriesTheRecord()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(MakeSeason({{3, 1}, {5, -1}, {}}));
         const Season &s = e.season();
         QCOMPARE(s.CumWins[2], std::int16_t(1));
@@ -163,7 +163,7 @@ private slots:
     void laterRowsLagUntilRedrawn()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(10)); // games 1, 3, 5, 7, 9 won
         QCOMPARE(e.season().CumWins[10], std::int16_t(5));
         // Game 3's Them score from 0 to 9: a loss now.
@@ -186,7 +186,7 @@ private slots:
     void recalcBringsEveryRecordUpToDate()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(10));
         e.click(370, (3 + 9) * 14 + 7);
         e.current()->clear();
@@ -201,7 +201,7 @@ private slots:
     void okFindsTheLastPlayedGame()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(4));
         QCOMPARE(e.ed().EditGame, 5);
         e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
@@ -225,7 +225,7 @@ private slots:
     void printTheGameList()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(10));
         e.click(370, (3 + 9) * 14 + 7);
         e.current()->clear();
@@ -233,14 +233,16 @@ private slots:
         e.key(Qt::Key_Tab); // the screen's later records now lag
         app.prompter.answer(AnswerOk);
         e.press(0);
-        QCOMPARE(app.printers.names, QStringList{"games"});
+        QCOMPARE(app.printers.names, QStringList {"games"});
         const RecordingPrinterPage &page = *app.printers.pages.at(0);
         QCOMPARE(page.pages().size(), std::size_t(1));
         QCOMPARE(page.pageOrientations().at(0), PrinterPage::Landscape);
         QCOMPARE(page.orientation(), PrinterPage::Portrait);
         const QStringList lines = page.pages().at(0);
         QCOMPARE(lines.size(), 18);
-        QCOMPARE(lines[3], QString(5, u' ') + QStringLiteral("Scorewell Team Results") + QString(11, u' ') + QStringLiteral("Page  1"));
+        QCOMPARE(lines[3],
+                 QString(5, u' ') + QStringLiteral("Scorewell Team Results") + QString(11, u' ')
+                         + QStringLiteral("Page  1"));
         QCOMPARE(lines[4], QStringLiteral("     File: NEW"));
         // Printed from a full recalculation: 4 wins (1, 5, 7, 9) and 6 losses at game 10.
         QCOMPARE(lines[17].mid(56, 3), QStringLiteral("4-6"));
@@ -250,7 +252,7 @@ private slots:
     void printCancelledPrintsNothing()
     {
         AppFixture app;
-        EditorDriver e{app};
+        EditorDriver e {app};
         e.enter(Ten(10));
         app.prompter.answer(AnswerCancel);
         e.press(0);

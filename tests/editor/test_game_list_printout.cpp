@@ -25,7 +25,7 @@ class TestGameListPrintout : public QObject
     static QString Title(int page)
     {
         return QString(5, u' ') + QStringLiteral("Scorewell Team Results") + QString(11, u' ')
-               + (page < 10 ? QStringLiteral("Page  ") : QStringLiteral("Page ")) + QString::number(page);
+                + (page < 10 ? QStringLiteral("Page  ") : QStringLiteral("Page ")) + QString::number(page);
     }
 
 private slots:
@@ -68,9 +68,9 @@ private slots:
     {
         QTest::addColumn<int>("games");
         QTest::addColumn<QList<int>>("linesPerPage");
-        QTest::newRow("32") << 32 << QList<int>{40};
-        QTest::newRow("33") << 33 << QList<int>{40, 9};
-        QTest::newRow("200") << 200 << QList<int>{40, 40, 40, 40, 40, 40, 16};
+        QTest::newRow("32") << 32 << QList<int> {40};
+        QTest::newRow("33") << 33 << QList<int> {40, 9};
+        QTest::newRow("200") << 200 << QList<int> {40, 40, 40, 40, 40, 40, 16};
     }
     void thirtyTwoGamesAPage()
     {

@@ -35,8 +35,10 @@ private slots:
         QCOMPARE(Scroll(app)->pageStep(), 10);
         QCOMPARE(Scroll(app)->orientation(), Qt::Horizontal);
         QCOMPARE(app.find<QPushButton>(QStringLiteral("new_done"))->text(), QStringLiteral("&OK"));
-        for (QWidget *w : {static_cast<QWidget *>(Button(app, 0)), static_cast<QWidget *>(Button(app, 1)),
-                           static_cast<QWidget *>(Label(app)), static_cast<QWidget *>(Scroll(app))})
+        for (QWidget *w : {static_cast<QWidget *>(Button(app, 0)),
+                           static_cast<QWidget *>(Button(app, 1)),
+                           static_cast<QWidget *>(Label(app)),
+                           static_cast<QWidget *>(Scroll(app))})
             QVERIFY(!w->isVisible());
     }
 
