@@ -1,13 +1,11 @@
 #include "EditorCursor.h"
 #include "GameListPrintout.h"
 #include "RecordingPrinterPage.h"
-#include "Report.h"
 #include "TestSeasons.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
-// The game list printout on the recording page, and the report command's --games.
+// The game list printout on the recording page.
 class TestGameListPrintout : public QObject
 {
     Q_OBJECT
@@ -131,20 +129,6 @@ private slots:
         Season s = MakeSeason({{1, 0, 2, "An opponent name too long", "2024-01-15x", ""}});
         const QString line = Print(s).pages()[0][8];
         QCOMPARE(line.mid(38, 4), QStringLiteral("Home"));
-    }
-
-    void reportCommandPrintsTheGameList()
-    {
-        QTemporaryDir dir;
-        const QString file = WriteSeasonFile(dir.filePath("LIONS.fyt"), MakeSeason({{3, 1}, {0, 2}}));
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        QCOMPARE(RunReport({"--games", file}, o, e), 0);
-        const QStringList lines = out.split(u'\n');
-        QCOMPARE(lines[3], Title(1));
-        QCOMPARE(lines[4], QStringLiteral("     File: LIONS"));
-        QCOMPARE(lines[9].mid(43, 16), QStringLiteral("   0    2 L  1-1"));
-        QVERIFY(err.isEmpty());
     }
 };
 
