@@ -89,8 +89,8 @@ bool QtPrinterPage::ready()
             m_failed = true;
             const QString file = m_printer->outputFileName();
             m_error = file.isEmpty()
-                              ? QStringLiteral("The printer %1 could not be started.").arg(m_printer->printerName())
-                              : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
+                    ? QStringLiteral("The printer %1 could not be started.").arg(m_printer->printerName())
+                    : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
             return false;
         }
         m_pageOrientation = m_orientation;
@@ -181,8 +181,9 @@ bool QtPrinterPage::endDocument()
     if (!ok || m_printer->printerState() == QPrinter::Error) {
         m_failed = true;
         const QString file = m_printer->outputFileName();
-        m_error = file.isEmpty() ? QStringLiteral("The printer reported an error.")
-                                 : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
+        m_error = file.isEmpty()
+                ? QStringLiteral("The printer reported an error.")
+                : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
         return false;
     }
     return true;

@@ -2,10 +2,10 @@
 
 #include "PrinterPage.h"
 
+#include <memory>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
-#include <memory>
 
 // The real printer page: a QPrinter at 1440 dots per inch, so page units are twips. Text is
 // set in "Courier New" 12 points and laid out by character columns of that font. The painter

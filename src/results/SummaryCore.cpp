@@ -192,10 +192,13 @@ void DrawTeamSummary(Canvas &canvas, ProgramState &state)
         QString homeLetter;
         QString awayLetter;
     };
-    const StreakLabels streakRows[] = {
-            {QStringLiteral("Current Streak:"), streaks.CurStreakWord, streaks.HomeStreakLetter, streaks.AwayStreakLetter},
-            {QStringLiteral("Longest Streak:"), QStringLiteral("Won"), QStringLiteral("W"), QStringLiteral("W")},
-            {QString(), QStringLiteral("Lost"), QStringLiteral("L"), QStringLiteral("L")}};
+    const StreakLabels streakRows[]
+            = {{QStringLiteral("Current Streak:"),
+                streaks.CurStreakWord,
+                streaks.HomeStreakLetter,
+                streaks.AwayStreakLetter},
+               {QStringLiteral("Longest Streak:"), QStringLiteral("Won"), QStringLiteral("W"), QStringLiteral("W")},
+               {QString(), QStringLiteral("Lost"), QStringLiteral("L"), QStringLiteral("L")}};
     for (int i = 0; i < 3; ++i) {
         const StreakLabels &l = streakRows[i];
         const double row = 2 + i + S;
@@ -210,7 +213,11 @@ void DrawTeamSummary(Canvas &canvas, ProgramState &state)
     }
     for (int r = 6; r <= 7; ++r) {
         const double row = r + S;
-        PrintAtCell(canvas, Yellow, row, 20, r == 6 ? QStringLiteral("Team Scoring:") : QStringLiteral("Opponent Scoring:"));
+        PrintAtCell(canvas,
+                    Yellow,
+                    row,
+                    20,
+                    r == 6 ? QStringLiteral("Team Scoring:") : QStringLiteral("Opponent Scoring:"));
         PrintAtCell(canvas, LightCyan, row, 38, QStringLiteral("Ave"));
         PrintAtCell(canvas, LightCyan, row, 48, QStringLiteral("Hi"));
         PrintAtCell(canvas, LightCyan, row, 55, QStringLiteral("Lo"));
@@ -321,8 +328,9 @@ bool PrintTeamSummary(PrinterPage &page, ProgramState &state)
             page.printLine(M + QStringLiteral("       ") + QString::fromLatin1(d.label) + Fmt(d.wins, "##0")
                            + QStringLiteral(" Lost ") + Fmt(d.games - d.wins, "##0") + Fmt(d.fraction, "  (0.#00)"));
         page.printLine();
-        page.printLine(M + QStringLiteral("       Predicted: Won ") + Fmt(s.PredictedWins, "##0") + QStringLiteral(" Lost ")
-                       + Fmt(season.NumGames - s.PredictedWins, "##0") + Fmt(f.predicted, " (0.##0)"));
+        page.printLine(M + QStringLiteral("       Predicted: Won ") + Fmt(s.PredictedWins, "##0")
+                       + QStringLiteral(" Lost ") + Fmt(season.NumGames - s.PredictedWins, "##0")
+                       + Fmt(f.predicted, " (0.##0)"));
         for (const WindowRow &w : lastN) {
             if (k <= w.window)
                 continue;
@@ -353,18 +361,20 @@ bool PrintTeamSummary(PrinterPage &page, ProgramState &state)
     page.printLine();
 
     const StreakDisplay streaks = SummaryStreaks(s);
-    page.printLine(M + QStringLiteral("   Current Streak: ") + streaks.CurStreakWord + Fmt(streaks.CurStreakLength, " #0")
-                   + QStringLiteral(" (Home ") + streaks.HomeStreakLetter + Fmt(streaks.HomeStreakLength, "#0")
-                   + QStringLiteral(" Away ") + streaks.AwayStreakLetter + Fmt(streaks.AwayStreakLength, "#0)"));
-    page.printLine(M + QStringLiteral("   Longest Streak: Won  ") + Fmt(s.LongestWinStreak, "#0") + QStringLiteral(" (Home W")
-                   + Fmt(s.HomeLongestWin, "#0") + QStringLiteral(" Away W") + Fmt(s.AwayLongestWin, "#0)"));
+    page.printLine(M + QStringLiteral("   Current Streak: ") + streaks.CurStreakWord
+                   + Fmt(streaks.CurStreakLength, " #0") + QStringLiteral(" (Home ") + streaks.HomeStreakLetter
+                   + Fmt(streaks.HomeStreakLength, "#0") + QStringLiteral(" Away ") + streaks.AwayStreakLetter
+                   + Fmt(streaks.AwayStreakLength, "#0)"));
+    page.printLine(M + QStringLiteral("   Longest Streak: Won  ") + Fmt(s.LongestWinStreak, "#0")
+                   + QStringLiteral(" (Home W") + Fmt(s.HomeLongestWin, "#0") + QStringLiteral(" Away W")
+                   + Fmt(s.AwayLongestWin, "#0)"));
     page.printLine(M + QStringLiteral("                   Lost ") + Fmt(s.LongestLossStreak, "#0")
                    + QStringLiteral(" (Home L") + Fmt(s.HomeLongestLoss, "#0") + QStringLiteral(" Away L")
                    + Fmt(s.AwayLongestLoss, "#0)"));
     page.printLine();
-    page.printLine(M + QStringLiteral("    Team Scoring:     Ave ") + Fmt(f.teamAverage, "##0.0 ") + QStringLiteral("Hi ")
-                   + Fmt(s.TeamHigh, "##0") + QStringLiteral(" Lo ") + Fmt(s.TeamLow, "##0"));
-    page.printLine(M + QStringLiteral("    Opponent Scoring: Ave ") + Fmt(f.oppAverage, "##0.0 ") + QStringLiteral("Hi ")
-                   + Fmt(s.OppHigh, "##0") + QStringLiteral(" Lo ") + Fmt(s.OppLow, "##0"));
+    page.printLine(M + QStringLiteral("    Team Scoring:     Ave ") + Fmt(f.teamAverage, "##0.0 ")
+                   + QStringLiteral("Hi ") + Fmt(s.TeamHigh, "##0") + QStringLiteral(" Lo ") + Fmt(s.TeamLow, "##0"));
+    page.printLine(M + QStringLiteral("    Opponent Scoring: Ave ") + Fmt(f.oppAverage, "##0.0 ")
+                   + QStringLiteral("Hi ") + Fmt(s.OppHigh, "##0") + QStringLiteral(" Lo ") + Fmt(s.OppLow, "##0"));
     return EndPrintout(page);
 }

@@ -40,8 +40,7 @@ void SummaryScreen::Enter()
     if (m_state.stats.StatsCurrent == 0)
         ComputeStatistics(m_state.season, m_state.stats);
     if (m_state.stats.PlayedGames == 0) {
-        m_host.prompter().message(QStringLiteral("No game results found."), title, PromptButtons::Ok,
-                                  PromptIcon::None);
+        m_host.prompter().message(QStringLiteral("No game results found."), title, PromptButtons::Ok, PromptIcon::None);
         m_host.ReturnToIdle();
         return;
     }
@@ -67,7 +66,7 @@ void SummaryScreen::done()
 
 void SummaryScreen::print()
 {
-    PrintServices services{m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
+    PrintServices services {m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
     RunPrintout(services, QStringLiteral("summary"), [this](PrinterPage &page) {
         return PrintTeamSummary(page, m_state);
     });

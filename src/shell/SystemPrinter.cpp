@@ -14,7 +14,7 @@ public:
     SystemPrinterFactory(std::function<QString()> pdfBase, std::function<QString()> defaultPrinterName)
         : m_pdfBase(std::move(pdfBase))
         , m_defaultPrinterName(std::move(defaultPrinterName))
-    {}
+    { }
 
     std::unique_ptr<PrinterPage> createPage(const QString &printoutName) override
     {

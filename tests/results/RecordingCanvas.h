@@ -42,9 +42,9 @@ public:
 
     void fillRect(double x1, double y1, double x2, double y2, Color color) override
     {
-        fills << Fill{x1, y1, x2, y2, color};
+        fills << Fill {x1, y1, x2, y2, color};
     }
-    void frameRect(double, double, double, double, Color) override {}
+    void frameRect(double, double, double, double, Color) override { }
     void line(double, double, double x2, double y2, Color) override { setCurrentPosition(x2, y2); }
     void lineTo(double x, double y, Color) override { setCurrentPosition(x, y); }
     void setPoint(double x, double y, Color) override { setCurrentPosition(x, y); }
@@ -71,7 +71,7 @@ public:
 
     void printText(const QString &text, bool stay = true) override
     {
-        texts << Text{text, m_x, m_y, m_textColor, m_bold};
+        texts << Text {text, m_x, m_y, m_textColor, m_bold};
         if (stay) {
             m_x += textWidth(text);
         } else {
@@ -93,8 +93,8 @@ public:
 private:
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
-    Color m_textColor{0, 0, 0};
-    Color m_background{255, 255, 255};
+    Color m_textColor {0, 0, 0};
+    Color m_background {255, 255, 255};
     bool m_bold = false;
     double m_fontSize = 12.0;
     double m_x = 0;

@@ -40,7 +40,8 @@ inline Season SeasonWithoutTies()
 {
     return SeasonFromText(QStringLiteral("5-3H 2-4A 6-6H 1-0A 3-7H 4-2A 8-1H 0-2A 3-2H 2-5A 7-3H 4-4A "
                                          "6-1H 5-1A 2-3H 6-0A 3-1H 2-1A 0-4H 5-2A 4-3H 1-2A 3-?H"),
-                          0, 25);
+                          0,
+                          25);
 }
 
 // 8 of 12 games played with ties tracked: 3-2-3, home 0-2-2, away 3-0-1 (one game without a

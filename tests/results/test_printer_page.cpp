@@ -76,9 +76,10 @@ class TestPrinterPage : public QObject
 
     bool printSummary(PrinterPageFactory &factory, ScriptedPrompter &prompter, int &busy)
     {
-        PrintServices services{prompter, factory, [&](bool b) { busy += b ? 1 : -1; }};
-        return RunPrintout(services, QStringLiteral("summary"),
-                           [&](PrinterPage &page) { return PrintTeamSummary(page, m_state); });
+        PrintServices services {prompter, factory, [&](bool b) { busy += b ? 1 : -1; }};
+        return RunPrintout(services, QStringLiteral("summary"), [&](PrinterPage &page) {
+            return PrintTeamSummary(page, m_state);
+        });
     }
 
 private slots:

@@ -46,7 +46,13 @@ class TestSummaryDrawing : public QObject
 
     static void addRow(int which, const char *text, double row, char place, double column, int colour)
     {
-        QTest::addRow("%s %s row %g %c%g", which == 0 ? "no ties" : which == 1 ? "ties" : "ties 21", text, row, place,
+        QTest::addRow("%s %s row %g %c%g",
+                      which == 0           ? "no ties"
+                              : which == 1 ? "ties"
+                                           : "ties 21",
+                      text,
+                      row,
+                      place,
                       column)
                 << which << QString::fromLatin1(text) << row << place << column << colour;
     }
@@ -208,8 +214,8 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<double>("panelBottom");
         QTest::addColumn<QList<double>>("emptyRows");
-        QTest::newRow("22 played") << 0 << (2 + 22 - 1) * 14.0 << QList<double>{4, 8, 10, 14, 18, 21, 22};
-        QTest::newRow("8 played") << 1 << (2 + 20 - 1) * 14.0 << QList<double>{4, 8, 10, 12, 16, 19, 20, 21, 22};
+        QTest::newRow("22 played") << 0 << (2 + 22 - 1) * 14.0 << QList<double> {4, 8, 10, 14, 18, 21, 22};
+        QTest::newRow("8 played") << 1 << (2 + 20 - 1) * 14.0 << QList<double> {4, 8, 10, 12, 16, 19, 20, 21, 22};
     }
     void panelAndRowsFollowThePlayedGames()
     {
@@ -239,11 +245,11 @@ private slots:
         QTest::addColumn<QString>("games");
         QTest::addColumn<int>("trackTies");
         QTest::addColumn<QStringList>("shown"); // word, length, home letter, length, away letter, length
-        QTest::newRow("lost the last two") << "2-1H 1-2A 0-3H" << 0 << QStringList{"Lost", "2", "L", "1", "L", "1"};
-        QTest::newRow("never at home") << "2-1A 3-1A" << 0 << QStringList{"Won ", "2", "W", "0", "W", "2"};
+        QTest::newRow("lost the last two") << "2-1H 1-2A 0-3H" << 0 << QStringList {"Lost", "2", "L", "1", "L", "1"};
+        QTest::newRow("never at home") << "2-1A 3-1A" << 0 << QStringList {"Won ", "2", "W", "0", "W", "2"};
         QTest::newRow("a tie keeps the run unbeaten")
-                << "1-2A 1-1H" << 1 << QStringList{"Won ", "1", "W", "1", "L", "1"};
-        QTest::newRow("an untracked tie is a win") << "1-2H 1-1H" << 0 << QStringList{"Won ", "1", "W", "1", "W", "0"};
+                << "1-2A 1-1H" << 1 << QStringList {"Won ", "1", "W", "1", "L", "1"};
+        QTest::newRow("an untracked tie is a win") << "1-2H 1-1H" << 0 << QStringList {"Won ", "1", "W", "1", "W", "0"};
     }
     void currentStreakWords()
     {

@@ -21,7 +21,9 @@ void CompareLines(const QStringList &got, const QStringList &want)
 {
     for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i)
         QVERIFY2(got.value(i) == want.value(i),
-                 qPrintable(QStringLiteral("line %1:\n  got  [%2]\n  want [%3]").arg(i + 1).arg(got.value(i), want.value(i))));
+                 qPrintable(QStringLiteral("line %1:\n  got  [%2]\n  want [%3]")
+                                    .arg(i + 1)
+                                    .arg(got.value(i), want.value(i))));
 }
 
 } // namespace
@@ -59,17 +61,18 @@ private slots:
         QTest::addColumn<int>("played");
         QTest::addColumn<QStringList>("windowLines");
         const QString M(15, u' ');
-        QTest::newRow("5 played") << 5 << QStringList{};
-        QTest::newRow("6 played") << 6 << QStringList{QString(), M + "        Last  5: Won 4 Lost 1  (0.800)"};
+        QTest::newRow("5 played") << 5 << QStringList {};
+        QTest::newRow("6 played") << 6 << QStringList {QString(), M + "        Last  5: Won 4 Lost 1  (0.800)"};
         QTest::newRow("11 played") << 11
-                                   << QStringList{QString(), M + "        Last  5: Won 5 Lost 0  (1.000)",
-                                                  M + "        Last 10: Won 9 Lost 1  (0.900)"};
+                                   << QStringList {QString(),
+                                                   M + "        Last  5: Won 5 Lost 0  (1.000)",
+                                                   M + "        Last 10: Won 9 Lost 1  (0.900)"};
     }
     void lastNLines()
     {
         QFETCH(int, played);
         QFETCH(QStringList, windowLines);
-        QStringList games{QStringLiteral("2-1H"), QStringLiteral("1-2H")};
+        QStringList games {QStringLiteral("2-1H"), QStringLiteral("1-2H")};
         for (int i = 2; i < played; ++i)
             games << QStringLiteral("2-1H");
         ProgramState state = StateFor(SeasonFromText(games.join(u' '), 0, 30), QStringLiteral("T"));

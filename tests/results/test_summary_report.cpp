@@ -23,7 +23,8 @@ Outcome RunCommand(const QStringList &arguments)
     p.start(QStringLiteral(SCOREWELL_REPORT_BIN), arguments);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }
 
@@ -84,8 +85,9 @@ private slots:
             season.LastResultGame = 2;
         const QString file = WriteSeasonFile(m_dir.filePath(QStringLiteral("EMPTY.fyt")), season);
         const QString pdf = m_dir.filePath(QStringLiteral("empty.pdf"));
-        for (const QStringList &args : {QStringList{QStringLiteral("--summary"), file},
-                                        QStringList{QStringLiteral("--pdf"), pdf, QStringLiteral("--summary"), file}}) {
+        for (const QStringList &args :
+             {QStringList {QStringLiteral("--summary"), file},
+              QStringList {QStringLiteral("--pdf"), pdf, QStringLiteral("--summary"), file}}) {
             const Outcome o = RunCommand(args);
             QCOMPARE(o.status, 2);
             QVERIFY(o.out.isEmpty());
@@ -110,8 +112,10 @@ private slots:
         QVERIFY(o.out.isEmpty());
         QCOMPARE(PageCount(pdf), QStringLiteral("1"));
 
-        const Outcome bad = RunCommand(
-                {QStringLiteral("--pdf"), m_dir.filePath(QStringLiteral("no/such/folder.pdf")), QStringLiteral("--summary"), file});
+        const Outcome bad = RunCommand({QStringLiteral("--pdf"),
+                                        m_dir.filePath(QStringLiteral("no/such/folder.pdf")),
+                                        QStringLiteral("--summary"),
+                                        file});
         QCOMPARE(bad.status, 1);
         QVERIFY2(bad.err.contains(QLatin1String("cannot be written")), qPrintable(bad.err));
     }

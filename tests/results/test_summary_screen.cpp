@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(done->text(), QStringLiteral("&OK"));
         QCOMPARE(print->parentWidget(), static_cast<QWidget *>(app.window().canvasView()));
         const double tolerance = 350.0 / app.window().canvasView()->height() + 1e-9;
-        for (auto [button, left] : {std::pair{print, 360.0}, std::pair{done, 248.0}}) {
+        for (auto [button, left] : {std::pair {print, 360.0}, std::pair {done, 248.0}}) {
             const QRectF r = CanvasRect(app, button);
             QVERIFY2(std::abs(r.top() - buttonTop) <= tolerance, qPrintable(QString::number(r.top())));
             QVERIFY2(std::abs(r.left() - left) <= tolerance, qPrintable(QString::number(r.left())));
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(q.title, QStringLiteral("Print"));
         QCOMPARE(q.buttons, PromptButtons::OkCancel);
         QCOMPARE(q.icon, PromptIcon::Exclamation);
-        QCOMPARE(app.printers.names, QStringList{QStringLiteral("summary")});
+        QCOMPARE(app.printers.names, QStringList {QStringLiteral("summary")});
         QCOMPARE(app.printers.pages.size(), std::size_t(1));
         QCOMPARE(app.printers.pages[0]->pages().size(), std::size_t(1));
         QCOMPARE(app.printers.pages[0]->pages()[0], ExpectedPrintoutWithoutTies());
