@@ -19,8 +19,6 @@ public:
     void Enter();
     void paint(Canvas &canvas);
 
-    const SummaryLayout &layout() const { return m_layout; }
-
 private:
     void done();
     void print();
