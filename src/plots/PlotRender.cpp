@@ -1,0 +1,322 @@
+#include "PlotRender.h"
+
+#include "CellPrimitives.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int CursorColor = 5;
+constexpr double CursorRadius = 5.0;
+constexpr double CursorAspect = 11.0 / 6.0;
+// The ellipse's radius is its vertical one; the horizontal one is that over the aspect.
+constexpr double CursorHalfWidth = CursorRadius / CursorAspect;
+
+double SeriesY(const PlotState &plot, const Statistics &stats, int k, int i)
+{
+    return ValueToY(plot.axis, SeriesValue(stats, plot.def, k, i));
+}
+
+void DrawZeroLine(Canvas &canvas, const AxisState &axis)
+{
+    const double y = ValueToY(axis, 0);
+    canvas.line(GameToX(axis, axis.GameAxisLow), y, GameToX(axis, axis.GameAxisHigh), y, PaletteColor(0));
+}
+
+void DrawBar(Canvas &canvas, const PlotState &plot, const Statistics &stats, int k, int i)
+{
+    const double x = GameToX(plot.axis, k);
+    canvas.line(x,
+                ValueToY(plot.axis, 0),
+                x,
+                SeriesY(plot, stats, k, i),
+                PaletteColor(plot.def.SeriesColor[static_cast<std::size_t>(i)]));
+}
+
+// Dotted, over whatever lies beneath; the caller sets the pen style back.
+void DrawHorizontalGrid(Canvas &canvas, const AxisState &axis)
+{
+    canvas.setPenStyle(PenStyle::Dotted);
+    const double x1 = GameToX(axis, axis.GameAxisLow);
+    const double x2 = GameToX(axis, axis.GameAxisHigh);
+    for (int j = 1; j <= axis.ValueAxisIntervals - 1; ++j) {
+        const double y = ValueToY(axis, axis.ValueAxisLow + axis.ValueAxisStep * j);
+        canvas.line(x1, y, x2, y, PaletteColor(0));
+    }
+}
+
+void DrawPanel(Canvas &canvas, const PlotState &plot, const Season &season)
+{
+    const PlotDefinition &d = plot.def;
+    canvas.fillRect(484, 6, 636, 343, PaletteColor(0));
+    canvas.setPenWidth(1);
+    canvas.frameRect(484, 6, 636, 343, PaletteColor(12));
+    for (double y : {91.0, 133.0, 283.5, 315.0})
+        canvas.line(484, y, 636, y, PaletteColor(12));
+
+    canvas.setFontBold(false);
+    PrintCenteredAtCell(canvas, 14, 2, 71, d.PlotTitle.left(18));
+    PrintCenteredAtCell(canvas, 14, 11, 71, QStringLiteral("Overall Record"));
+    PrintCenteredAtCell(canvas, 14, 13, 71, QStringLiteral("Home Record"));
+    PrintCenteredAtCell(canvas, 14, 15, 71, QStringLiteral("Away Record"));
+    PrintCenteredAtCell(canvas, 14, 17, 71, QStringLiteral("Streaks"));
+
+    canvas.fillRect(488, 99, 522, 109, PaletteColor(15));
+    canvas.setPenWidth(2);
+    canvas.line(490, 104, 520, 104, PaletteColor(d.SeriesColor[1]));
+    if (d.SeriesCount == 2) {
+        canvas.fillRect(488, 113, 522, 123, PaletteColor(15));
+        canvas.line(490, 118, 520, 118, PaletteColor(d.SeriesColor[2]));
+    }
+    canvas.setPenWidth(1);
+    PrintAtCell(canvas, 14, 8, 67, d.SeriesLegend[1]);
+    PrintAtCell(canvas, 14, 9, 67, d.SeriesCount == 2 ? d.SeriesLegend[2] : QString());
+
+    PrintAtCell(canvas, 11, 3, 63, QStringLiteral("Game"));
+    PrintAtCell(canvas, 11, 4, 64, QStringLiteral("Date:"));
+    for (double row : {12.0, 14.0, 16.0}) {
+        PrintAtCell(canvas, 11, row, 62, QStringLiteral("W"));
+        PrintAtCell(canvas, 11, row, 68.5, QStringLiteral("L"));
+        if (season.TrackTies == 1)
+            PrintAtCell(canvas, 11, row, 75, QStringLiteral("T"));
+    }
+    PrintAtCell(canvas, 11, 18, 64, QStringLiteral("Overall"));
+    PrintAtCell(canvas, 11, 19, 64, QStringLiteral("Home"));
+    PrintAtCell(canvas, 11, 20, 64, QStringLiteral("Away"));
+    PrintCenteredAtCell(canvas, 14, 21.5, 71, QStringLiteral("Change Game"));
+}
+
+double Nearest(double x)
+{
+    return std::floor(x + 0.5);
+}
+
+QString Count(double x)
+{
+    return FormatNumber(Nearest(x), QStringLiteral("##0"));
+}
+
+// Whether the bars cursor's ellipse at game k reaches past the plot area (into the frame,
+// the yellow margin or the game labels), where a white erase would leave marks.
+bool CursorEllipseLeavesPlotArea(const PlotState &plot, const Statistics &stats, int k)
+{
+    const double x = GameToX(plot.axis, k);
+    const double y = SeriesY(plot, stats, k, 1);
+    const double pen = 0.5;
+    return y - CursorRadius - pen < PlotArea.y1 || y + CursorRadius + pen > PlotArea.y2
+            || x - CursorHalfWidth - pen < PlotArea.x1 || x + CursorHalfWidth + pen > PlotArea.x2;
+}
+
+} // namespace
+
+double GameToX(const AxisState &axis, double game)
+{
+    return 430.0 * (game - axis.GameAxisLow) / (axis.GameAxisHigh - axis.GameAxisLow) + 37.0;
+}
+
+double ValueToY(const AxisState &axis, double value)
+{
+    return 327.0 - 320.0 * (value - axis.ValueAxisLow) / (axis.ValueAxisHigh - axis.ValueAxisLow);
+}
+
+void DrawGameAxisLabels(Canvas &canvas, const AxisState &axis)
+{
+    canvas.setTextColor(PaletteColor(0));
+    double v = RoundToHundredths(axis.GameAxisLow);
+    for (int j = 0; j <= axis.GameAxisIntervals; ++j) {
+        const QString text = GameTickLabelText(v);
+        canvas.setCurrentPosition(GameToX(axis, v) - canvas.textWidth(text) / 2.0, 330);
+        canvas.printText(text);
+        v = RoundToHundredths(v + axis.GameAxisStep);
+    }
+}
+
+void DrawValueAxisLabels(Canvas &canvas, const AxisState &axis)
+{
+    canvas.setTextColor(PaletteColor(0));
+    double v = RoundToHundredths(axis.ValueAxisHigh);
+    for (int j = 0; j <= axis.ValueAxisIntervals; ++j) {
+        const QString text = TickLabelText(v);
+        canvas.setCurrentPosition(34.0 - canvas.textWidth(text), ValueToY(axis, v) - canvas.textHeight(text) / 2.0);
+        canvas.printText(text);
+        v = RoundToHundredths(v - axis.ValueAxisStep);
+    }
+}
+
+void DrawPlotScreen(
+        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels)
+{
+    plot.PlotReady = 0;
+    canvas.fillRect(PlotArea.x1, PlotArea.y1, PlotArea.x2, PlotArea.y2, PaletteColor(15));
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(2);
+    canvas.frameRect(36, 6, 468, 328, PaletteColor(0));
+    canvas.setPenWidth(1);
+    canvas.setFontBold(false);
+
+    ComputePlotAxes(plot, stats);
+    const AxisState &axis = plot.axis;
+    DrawGameAxisLabels(canvas, axis);
+    DrawValueAxisLabels(canvas, axis);
+
+    const PlotDefinition &d = plot.def;
+    const int n = plot.PlotGameCount;
+    if (d.isBars())
+        DrawZeroLine(canvas, axis);
+    for (int i = d.SeriesCount; i >= 1; --i) {
+        const Color color = PaletteColor(d.SeriesColor[static_cast<std::size_t>(i)]);
+        if (d.isBars()) {
+            for (int k = 1; k <= n; ++k)
+                DrawBar(canvas, plot, stats, k, i);
+        } else if (n >= 1) {
+            canvas.setPoint(GameToX(axis, 1), SeriesY(plot, stats, 1, i), color);
+            for (int k = 2; k <= n; ++k)
+                canvas.lineTo(GameToX(axis, k), SeriesY(plot, stats, k, i), color);
+        }
+    }
+
+    if (d.VerticalGrid == 1) {
+        canvas.setPenStyle(PenStyle::Dotted);
+        for (int j = 1; j <= axis.GameAxisIntervals - 1; ++j) {
+            const double x = GameToX(axis, axis.GameAxisLow + axis.GameAxisStep * j);
+            canvas.line(x, ValueToY(axis, axis.ValueAxisLow), x, ValueToY(axis, axis.ValueAxisHigh), PaletteColor(0));
+        }
+        canvas.setPenStyle(PenStyle::Solid);
+    }
+    if (d.HorizontalGrid == 1) {
+        DrawHorizontalGrid(canvas, axis);
+        canvas.setPenStyle(PenStyle::Solid);
+    }
+
+    DrawPanel(canvas, plot, season);
+
+    plot.PlotReady = 1;
+    ShowSelectedGame(canvas, plot, season, stats, labels);
+}
+
+void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season &season, const Statistics &stats)
+{
+    const int g = plot.SelectedGame;
+    const auto &c = stats.GameSeries[static_cast<std::size_t>(g)];
+    const int r = std::clamp(int(c[0]), 0, Season::Capacity - 1);
+    const auto row = static_cast<std::size_t>(r);
+
+    labels.setPanelLabel(0, FormatNumber(g, QStringLiteral("###")));
+    labels.setPanelLabel(1, HomeAwayText(season.HomeAway[row]));
+    labels.setPanelLabel(2, season.GameDate[row]);
+    QString opponent = season.Opponent[row];
+    while (!opponent.isEmpty() && opponent.back() == u' ')
+        opponent.chop(1);
+    labels.setPanelLabel(3, opponent);
+    labels.setPanelLabel(4,
+                         c[9] > c[10]            ? QStringLiteral("W ")
+                                 : c[9] == c[10] ? QStringLiteral("T ")
+                                                 : QStringLiteral("L "));
+    labels.setPanelLabel(5, FormatNumber(c[9], QStringLiteral("##0-")) + FormatNumber(c[10], QStringLiteral("##0")));
+    for (int i = 1; i <= plot.def.SeriesCount; ++i)
+        labels.setPanelLabel(5 + i, FormatNumber(SeriesValue(stats, plot.def, g, i), plot.def.PlotValueFormat));
+
+    labels.setPanelLabel(8, Count(c[1] * g));
+    labels.setPanelLabel(11, Count(c[3] * c[11]));
+    labels.setPanelLabel(14, Count(c[4] * c[12]));
+    if (season.TrackTies == 0) {
+        labels.setPanelLabel(9, Count((1 - c[1]) * g));
+        labels.setPanelLabel(12, Count((1 - c[3]) * c[11]));
+        labels.setPanelLabel(15, Count((1 - c[4]) * c[12]));
+        labels.setPanelLabel(10, FormatNumber(c[1], QStringLiteral("(0.##0)")));
+        labels.setPanelLabel(13, FormatNumber(c[3], QStringLiteral("(0.##0)")));
+        labels.setPanelLabel(16, FormatNumber(c[4], QStringLiteral("(0.##0)")));
+    } else {
+        labels.setPanelLabel(9, Count((1 - c[1] - c[13]) * g));
+        labels.setPanelLabel(12, Count((1 - c[3] - c[14]) * c[11]));
+        labels.setPanelLabel(15, Count((1 - c[4] - c[15]) * c[12]));
+        labels.setPanelLabel(10, Count(c[13] * g));
+        labels.setPanelLabel(13, Count(c[14] * c[11]));
+        labels.setPanelLabel(16, Count(c[15] * c[12]));
+    }
+
+    const int streakColumns[3] = {6, 7, 8};
+    for (int s = 0; s < 3; ++s) {
+        int length = int(c[static_cast<std::size_t>(streakColumns[s])]);
+        QString letter = QStringLiteral("W ");
+        if (length < 0) {
+            length = -length;
+            letter = QStringLiteral("L ");
+        }
+        labels.setPanelLabel(17 + s, letter);
+        labels.setPanelLabel(20 + s, FormatNumber(length, QStringLiteral("##0")));
+    }
+}
+
+CanvasArea ShowSelectedGame(
+        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels)
+{
+    FillPanelLabels(labels, plot, season, stats);
+
+    const AxisState &axis = plot.axis;
+    const PlotDefinition &d = plot.def;
+    const int g = plot.SelectedGame;
+    const int old = plot.CursorGame;
+    const double yLow = ValueToY(axis, axis.ValueAxisLow);
+    const double yHigh = ValueToY(axis, axis.ValueAxisHigh);
+
+    if (d.isBars() && old != g && CursorEllipseLeavesPlotArea(plot, stats, old)) {
+        // Erasing that ellipse would leave white marks outside the white plot area; this
+        // rare move redraws the display instead, which draws the cursor at g.
+        plot.CursorGame = g;
+        canvas.clear();
+        DrawPlotScreen(canvas, plot, season, stats, labels);
+        return {0, 0, Canvas::Width, Canvas::Height};
+    }
+
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(1);
+    const double oldX = GameToX(axis, old);
+    canvas.line(oldX, yLow, oldX, yHigh, PaletteColor(15));
+    if (d.isBars())
+        canvas.ellipse(oldX, SeriesY(plot, stats, old, 1), CursorRadius, PaletteColor(15), CursorAspect);
+
+    const int a = std::max(old - 1, 1);
+    const int b = std::min(old + 1, plot.PlotGameCount);
+    if (d.isBars()) {
+        DrawZeroLine(canvas, axis);
+        for (int i = d.SeriesCount; i >= 1; --i)
+            for (int k = a; k <= b; ++k)
+                DrawBar(canvas, plot, stats, k, i);
+    } else {
+        for (int i = d.SeriesCount; i >= 1; --i) {
+            const Color color = PaletteColor(d.SeriesColor[static_cast<std::size_t>(i)]);
+            canvas.setPoint(GameToX(axis, a), SeriesY(plot, stats, a, i), color);
+            for (int k = old; k <= b; ++k)
+                canvas.lineTo(GameToX(axis, k), SeriesY(plot, stats, k, i), color);
+        }
+    }
+
+    DrawHorizontalGrid(canvas, axis);
+    const double x = GameToX(axis, g);
+    canvas.line(x, yLow, x, yHigh, PaletteColor(CursorColor));
+    canvas.setPenStyle(PenStyle::Solid);
+    CanvasArea changed = PlotArea;
+    if (d.isBars()) {
+        const double y = SeriesY(plot, stats, g, 1);
+        canvas.ellipse(x, y, CursorRadius, PaletteColor(CursorColor), CursorAspect);
+        // The new ellipse may reach over the frame.
+        changed.x1 = std::min(changed.x1, x - CursorRadius - 1);
+        changed.x2 = std::max(changed.x2, x + CursorRadius + 1);
+        changed.y1 = std::min(changed.y1, y - CursorRadius - 1);
+        changed.y2 = std::max(changed.y2, y + CursorRadius + 1);
+    }
+    plot.CursorGame = g;
+    return changed;
+}
+
+void DrawPlotsMenu(Canvas &canvas)
+{
+    ClearBox(canvas, 1, 28, 25, 50);
+    DrawShadowPanel(canvas, 12, 1, 4, 22, 20, 38);
+    canvas.setFontBold(true);
+    PrintCenteredAtCell(canvas, 14, 5, 41, QStringLiteral("TEAM RESULTS PLOTS"));
+    canvas.setFontBold(false);
+}
