@@ -4,6 +4,7 @@
 #include "PrintFrame.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -92,6 +93,7 @@ PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     m_gscroll->setPageStep(10);
     host.placeControl(m_gscroll, 504, 301, 112, 12);
     m_gscroll->hide();
+    m_gscroll->installEventFilter(this);
     connect(m_gscroll, &QScrollBar::valueChanged, this, [this](int v) { gscrollChanged(v); });
 
     for (int i = 0; i < 23; ++i) {
@@ -161,6 +163,9 @@ void PlotsScreen::paintMenu(Canvas &canvas)
 
 void PlotsScreen::paintPlot(Canvas &canvas)
 {
+    // The retained picture is not erased by the system before a paint; text drawn again on
+    // top of itself would thicken.
+    canvas.clear();
     DrawPlotScreen(canvas, m_plot, m_state.season, m_state.stats, *this);
 }
 
@@ -230,6 +235,26 @@ void PlotsScreen::gscrollChanged(int value)
         return;
     const CanvasArea area = ShowSelectedGame(m_host.canvas(), m_plot, m_state.season, m_state.stats, *this);
     m_host.showCanvasArea(area.x1, area.y1, area.x2, area.y2);
+}
+
+bool PlotsScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt 6.4 turns the arrow keys round on a horizontal scroll bar (its inverted controls are
+    // meant for the wheel): Left must step back a game and Right forward.
+    if (watched == m_gscroll && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Left) {
+                m_gscroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                return true;
+            }
+            if (key->key() == Qt::Key_Right) {
+                m_gscroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PlotsScreen::setPanelLabel(int index, const QString &text)

@@ -26,6 +26,9 @@ public:
 
     const PlotState &plotState() const { return m_plot; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void ShowPlotsMenu();
     void plotTitleClicked(int i);

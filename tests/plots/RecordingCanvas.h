@@ -22,8 +22,7 @@ public:
     }
     void line(double x1, double y1, double x2, double y2, Color c) override
     {
-        ops << QStringLiteral("line %1 %2 %3 %4 %5 %6")
-                        .arg(num(x1), num(y1), num(x2), num(y2), col(c), style());
+        ops << QStringLiteral("line %1 %2 %3 %4 %5 %6").arg(num(x1), num(y1), num(x2), num(y2), col(c), style());
         m_x = x2;
         m_y = y2;
     }
@@ -87,7 +86,7 @@ private:
     int m_pen = 1;
     PenStyle m_style = PenStyle::Solid;
     Color m_text;
-    Color m_bg{255, 255, 255};
+    Color m_bg {255, 255, 255};
     double m_x = 0, m_y = 0;
     bool m_bold = false;
     double m_size = 12;

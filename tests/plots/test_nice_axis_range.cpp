@@ -27,8 +27,15 @@ private slots:
             int games;
             double high, step;
             int intervals;
-        } games[] = {{1, 2, 0.5, 4},     {2, 3, 0.5, 6},      {3, 4, 1, 4},       {9, 10, 2, 5},     {10, 12, 2, 6},
-                     {20, 25, 5, 5},     {81, 100, 20, 5},    {162, 180, 20, 9},  {200, 250, 50, 5}};
+        } games[] = {{1, 2, 0.5, 4},
+                     {2, 3, 0.5, 6},
+                     {3, 4, 1, 4},
+                     {9, 10, 2, 5},
+                     {10, 12, 2, 6},
+                     {20, 25, 5, 5},
+                     {81, 100, 20, 5},
+                     {162, 180, 20, 9},
+                     {200, 250, 50, 5}};
         for (const auto &g : games)
             QTest::addRow("game axis, %d games", g.games)
                     << 0.0 << double(g.games + 1) << false << 0.0 << g.high << g.step << g.intervals;
@@ -57,8 +64,11 @@ private slots:
         QFETCH(double, step);
         QFETCH(int, intervals);
         const AxisRange r = NiceAxisRange(5.5, low, high, widen);
-        const QString got = QStringLiteral("(%1, %2, %3, %4)").arg(r.low, 0, 'g', 17).arg(r.high, 0, 'g', 17)
-                                    .arg(r.step, 0, 'g', 17).arg(r.intervals);
+        const QString got = QStringLiteral("(%1, %2, %3, %4)")
+                                    .arg(r.low, 0, 'g', 17)
+                                    .arg(r.high, 0, 'g', 17)
+                                    .arg(r.step, 0, 'g', 17)
+                                    .arg(r.intervals);
         QVERIFY2(Near(r.low, axisLow), qPrintable(got));
         QVERIFY2(Near(r.high, axisHigh), qPrintable(got));
         QVERIFY2(Near(r.step, step), qPrintable(got));
@@ -72,15 +82,24 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("valueLabel");
         QTest::addColumn<QString>("gameLabel");
-        QTest::newRow(".25") << 0.25 << " .25" << ".25";
-        QTest::newRow("1.5") << 1.5 << " 1.5" << "1.5";
-        QTest::newRow("-5") << -5.0 << "-5" << "5";
-        QTest::newRow("0") << 0.0 << " 0" << "0";
-        QTest::newRow("noise above 12") << 12.000000000000002 << " 12" << "12";
-        QTest::newRow("noise below .6") << 0.6000000000000001 << " .6" << ".6";
-        QTest::newRow("-.2") << -0.2 << "-.2" << ".2";
-        QTest::newRow("200") << 200.0 << " 200" << "200";
-        QTest::newRow("rounded to hundredths") << 0.333 << " .33" << ".33";
+        QTest::newRow(".25") << 0.25 << " .25"
+                             << ".25";
+        QTest::newRow("1.5") << 1.5 << " 1.5"
+                             << "1.5";
+        QTest::newRow("-5") << -5.0 << "-5"
+                            << "5";
+        QTest::newRow("0") << 0.0 << " 0"
+                           << "0";
+        QTest::newRow("noise above 12") << 12.000000000000002 << " 12"
+                                        << "12";
+        QTest::newRow("noise below .6") << 0.6000000000000001 << " .6"
+                                        << ".6";
+        QTest::newRow("-.2") << -0.2 << "-.2"
+                             << ".2";
+        QTest::newRow("200") << 200.0 << " 200"
+                             << "200";
+        QTest::newRow("rounded to hundredths") << 0.333 << " .33"
+                                               << ".33";
     }
 
     void tickLabelTexts()
@@ -115,7 +134,7 @@ private slots:
             QVERIFY(std::fabs(centre - GameToX(axis, f[4].toDouble())) < 1e-9);
             texts << f[4];
         }
-        QCOMPARE(texts, (QStringList{"0", ".5", "1", "1.5", "2"}));
+        QCOMPARE(texts, (QStringList {"0", ".5", "1", "1.5", "2"}));
     }
 
     void fractionAxisLabelsRunFromTheTop()
@@ -137,7 +156,7 @@ private slots:
             QVERIFY2(std::fabs(y + 5.0 - ValueToY(axis, label.toDouble())) < 1e-9, qPrintable(op));
             texts << label;
         }
-        QCOMPARE(texts, (QStringList{" 1", " .8", " .6", " .4", " .2", " 0"}));
+        QCOMPARE(texts, (QStringList {" 1", " .8", " .6", " .4", " .2", " 0"}));
     }
 };
 

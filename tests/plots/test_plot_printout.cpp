@@ -97,17 +97,19 @@ private slots:
         const AxisState &a = p->plot.axis;
         QCOMPARE(a.ValueAxisIntervals, 7); // .3 to 1 by .1
         const QStringList &ops = p->page.ops();
-        QStringList expected{"penwidth 3",
-                             QStringLiteral("rect %1 %2 %3 %4").arg(N(9.5 * U), N(7.5 * V), N(76.5 * U), N(53.5 * V)),
-                             "penwidth 1", "penstyle 2"};
+        QStringList expected {"penwidth 3",
+                              QStringLiteral("rect %1 %2 %3 %4").arg(N(9.5 * U), N(7.5 * V), N(76.5 * U), N(53.5 * V)),
+                              "penwidth 1",
+                              "penstyle 2"};
         for (int j = 1; j <= 6; ++j) {
             const double x = (10.5 + 65.0 * j / 7) * U;
             expected << QStringLiteral("line %1 %2 %3 %4").arg(N(x), N(7.5 * V), N(x), N(53.5 * V));
         }
-        expected << "penstyle 0" << "penwidth 2";
+        expected << "penstyle 0"
+                 << "penwidth 2";
         QCOMPARE(ops.mid(0, expected.size()), expected);
         QVERIFY(ops.contains(QStringLiteral("penwidth 1")));
-        QCOMPARE(ops.mid(ops.size() - 2), (QStringList{"newpage", "enddoc"}));
+        QCOMPARE(ops.mid(ops.size() - 2), (QStringList {"newpage", "enddoc"}));
         QVERIFY(p->page.ended());
         QCOMPARE(p->page.pages().size(), std::size_t(1));
     }
@@ -130,8 +132,8 @@ private slots:
         auto lineTo = [&](double v, int k) { return QStringLiteral("lineto %1 %2").arg(N(X(v)), N(Y(k))); };
         auto cross = [&](double v, int k) {
             const double x = X(v), y = Y(k);
-            return QStringList{QStringLiteral("line %1 %2 %3 %4").arg(N(x - 50), N(y - 50), N(x + 50), N(y + 50)),
-                               QStringLiteral("line %1 %2 %3 %4").arg(N(x + 50), N(y - 50), N(x - 50), N(y + 50))};
+            return QStringList {QStringLiteral("line %1 %2 %3 %4").arg(N(x - 50), N(y - 50), N(x + 50), N(y + 50)),
+                                QStringLiteral("line %1 %2 %3 %4").arg(N(x + 50), N(y - 50), N(x - 50), N(y + 50))};
         };
         QStringList expected;
         expected << circle(0, 1) << lineTo(1, 2) << circle(1, 2) << lineTo(0, 3) << circle(0, 3);
@@ -150,12 +152,11 @@ private slots:
         auto X = [](double v) { return (10.5 + 65.0 * (v + 1.5) / 4) * U; };
         const QStringList &ops = p->page.ops();
         const qsizetype from = ops.indexOf(QStringLiteral("penwidth 2")) + 1;
-        const QStringList expected{
-                QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(8.5 * V), N(X(2)), N(8.5 * V)),
-                QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(30.5 * V), N(X(-1)), N(30.5 * V)),
-                QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(52.5 * V), N(X(0)), N(52.5 * V)),
-                QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(7.5 * V), N(x0), N(53.5 * V)),
-                QStringLiteral("penwidth 1")};
+        const QStringList expected {QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(8.5 * V), N(X(2)), N(8.5 * V)),
+                                    QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(30.5 * V), N(X(-1)), N(30.5 * V)),
+                                    QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(52.5 * V), N(X(0)), N(52.5 * V)),
+                                    QStringLiteral("line %1 %2 %3 %4").arg(N(x0), N(7.5 * V), N(x0), N(53.5 * V)),
+                                    QStringLiteral("penwidth 1")};
         QCOMPARE(ops.mid(from, expected.size()), expected);
         QVERIFY(!Kinds(ops).contains(QStringLiteral("lineto")));
         QVERIFY(!Kinds(ops).contains(QStringLiteral("circle")));
@@ -166,20 +167,22 @@ private slots:
         const auto p = Print(MakeSeason({{1, 0, 2}, {0, 1, 1}, {0, 1, 1}}), 1, QStringLiteral("LIONS"));
         const QStringList lines = p->page.allLines();
         QCOMPARE(lines.size(), 54);
-        QCOMPARE(lines.mid(0, 3), (QStringList{"", "", ""}));
+        QCOMPARE(lines.mid(0, 3), (QStringList {"", "", ""}));
         QCOMPARE(lines[3], QStringLiteral("    Scorewell Team Results"));
         QCOMPARE(lines[4], QStringLiteral("    File: LIONS"));
         // 47 characters: column nearest(45 - 23.5) = 22, the half going to the even neighbour.
         QCOMPARE(lines[5], QString(21, u' ') + QStringLiteral("Winning Percentage, Overall (x) and Last 10 (o)"));
         // .3 to 1 by .1 in 7 intervals; three-character labels start at nearest(9.5 + 65 j / 7).
-        QCOMPARE(lines[6], Placed(QStringLiteral("    Game"), {{10, " .3"},
-                                                               {NearestEven(9.5 + 65.0 / 7), " .4"},
-                                                               {NearestEven(9.5 + 130.0 / 7), " .5"},
-                                                               {NearestEven(9.5 + 195.0 / 7), " .6"},
-                                                               {NearestEven(9.5 + 260.0 / 7), " .7"},
-                                                               {NearestEven(9.5 + 325.0 / 7), " .8"},
-                                                               {NearestEven(9.5 + 390.0 / 7), " .9"},
-                                                               {75, " 1"}}));
+        QCOMPARE(lines[6],
+                 Placed(QStringLiteral("    Game"),
+                        {{10, " .3"},
+                         {NearestEven(9.5 + 65.0 / 7), " .4"},
+                         {NearestEven(9.5 + 130.0 / 7), " .5"},
+                         {NearestEven(9.5 + 195.0 / 7), " .6"},
+                         {NearestEven(9.5 + 260.0 / 7), " .7"},
+                         {NearestEven(9.5 + 325.0 / 7), " .8"},
+                         {NearestEven(9.5 + 390.0 / 7), " .9"},
+                         {75, " 1"}}));
         QCOMPARE(lines[7], QString());
         for (int i = 8; i < 54; ++i)
             if ((i - 8) % 5 != 0)
@@ -221,9 +224,9 @@ private slots:
     {
         QTest::addColumn<int>("games");
         QTest::addColumn<QList<int>>("labels");
-        QTest::newRow("1 game") << 1 << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-        QTest::newRow("5 games") << 5 << QList<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
-        QTest::newRow("200 games") << 200 << QList<int>{1, 23, 45, 67, 89, 112, 134, 156, 178, 200};
+        QTest::newRow("1 game") << 1 << QList<int> {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("5 games") << 5 << QList<int> {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+        QTest::newRow("200 games") << 200 << QList<int> {1, 23, 45, 67, 89, 112, 134, 156, 178, 200};
     }
 
     void gameLabels()
@@ -268,10 +271,10 @@ private slots:
         const QStringList series = ops.mid(from, ops.lastIndexOf(QStringLiteral("penwidth 1")) - from);
         // Every mark of the single game sits at line position 8.5.
         if (plot == 1) {
-            QCOMPARE(Kinds(series), (QStringList{"circle", "line", "line"}));
+            QCOMPARE(Kinds(series), (QStringList {"circle", "line", "line"}));
             QCOMPARE(series[0].section(u' ', 2, 2), N(8.5 * V));
         } else {
-            QCOMPARE(Kinds(series), (QStringList{"line", "line"}));
+            QCOMPARE(Kinds(series), (QStringList {"line", "line"}));
             QCOMPARE(series[0].section(u' ', 2, 2), N(8.5 * V));
         }
         QStringList expected;

@@ -2,8 +2,8 @@
 #include "PlotSeries.h"
 #include "TestSeasons.h"
 
-#include <QTest>
 #include <map>
+#include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -20,7 +20,8 @@ Season MixedSeason(int trackTies)
                        {1, 0, 1, "   ", "04/08/24"},
                        {0, 2, 0, "Hawks", "04/09/24"},
                        {7, 3, 2, "Bears", "04/11/24"}},
-                      trackTies, 10);
+                      trackTies,
+                      10);
 }
 
 struct LabelRecord : PanelLabelSink
@@ -52,33 +53,56 @@ private slots:
         // The six played games of MixedSeason(1): W(H) L(A) T(H) W(A) L(A) W(H).
         const double third = 1.0 / 3.0;
         QTest::newRow("1 winning percentage")
-                << 1 << "Winning Percentage" << "Winning Percentage, Overall (x) and Last 10 (o)" << "Overall"
-                << "Last 10" << "0.##0" << 0 << std::vector<double>{1, 0.5, third, 0.5, 0.4, 0.5}
-                << std::vector<double>{1, 0.5, third, 0.5, 0.4, 0.5} << std::vector<double>{0.3, 1, 0.1, 7};
-        QTest::newRow("2 games over .500")
-                << 2 << "Games Over 0.500" << "Games Over 0.500" << "  Games" << "" << "##0" << 1
-                << std::vector<double>{1, 0, 0, 1, 0, 1} << std::vector<double>{} << std::vector<double>{-0.2, 1.2, 0.2, 7};
-        QTest::newRow("3 streaks") << 3 << "Win/Loss Streaks" << "Win/Loss Streaks" << "  Games" << "" << "##0" << 1
-                                   << std::vector<double>{1, -1, 1, 2, -1, 1} << std::vector<double>{}
-                                   << std::vector<double>{-1.5, 2.5, 0.5, 8};
-        QTest::newRow("4 home/away") << 4 << "Home/Away Percent" << "Winning Percentage, Home (x) and Away (o)"
-                                     << " Home" << " Away" << "0.##0" << 0
-                                     << std::vector<double>{1, 1, 0.5, 0.5, 0.5, 2 * third}
-                                     << std::vector<double>{0, 0, 0, 0.5, third, third}
-                                     << std::vector<double>{0, 1, 0.2, 5};
+                << 1 << "Winning Percentage"
+                << "Winning Percentage, Overall (x) and Last 10 (o)"
+                << "Overall"
+                << "Last 10"
+                << "0.##0" << 0 << std::vector<double> {1, 0.5, third, 0.5, 0.4, 0.5}
+                << std::vector<double> {1, 0.5, third, 0.5, 0.4, 0.5} << std::vector<double> {0.3, 1, 0.1, 7};
+        QTest::newRow("2 games over .500") << 2 << "Games Over 0.500"
+                                           << "Games Over 0.500"
+                                           << "  Games"
+                                           << ""
+                                           << "##0" << 1 << std::vector<double> {1, 0, 0, 1, 0, 1}
+                                           << std::vector<double> {} << std::vector<double> {-0.2, 1.2, 0.2, 7};
+        QTest::newRow("3 streaks") << 3 << "Win/Loss Streaks"
+                                   << "Win/Loss Streaks"
+                                   << "  Games"
+                                   << ""
+                                   << "##0" << 1 << std::vector<double> {1, -1, 1, 2, -1, 1} << std::vector<double> {}
+                                   << std::vector<double> {-1.5, 2.5, 0.5, 8};
+        QTest::newRow("4 home/away") << 4 << "Home/Away Percent"
+                                     << "Winning Percentage, Home (x) and Away (o)"
+                                     << " Home"
+                                     << " Away"
+                                     << "0.##0" << 0 << std::vector<double> {1, 1, 0.5, 0.5, 0.5, 2 * third}
+                                     << std::vector<double> {0, 0, 0, 0.5, third, third}
+                                     << std::vector<double> {0, 1, 0.2, 5};
         // Bars start their range at 0: the home streak never drops below 1 here.
-        QTest::newRow("5 home streaks") << 5 << "Home Streaks" << "Home Streaks" << "  Home" << "" << "##0" << 1
-                                        << std::vector<double>{1, 1, 2, 2, 2, 3} << std::vector<double>{}
-                                        << std::vector<double>{-0.5, 3.5, 0.5, 8};
-        QTest::newRow("6 away streaks") << 6 << "Away Streaks" << "Away Streaks" << "  Away" << "" << "##0" << 1
-                                        << std::vector<double>{0, -1, -1, 1, -1, -1} << std::vector<double>{}
-                                        << std::vector<double>{-1.5, 1.5, 0.5, 6};
-        QTest::newRow("7 scoring") << 7 << "Scoring" << "Scoring, Team (x) and Opponent (o)" << "  Team" << "  Opp."
-                                   << "##0" << 0 << std::vector<double>{3, 2, 5, 1, 0, 7}
-                                   << std::vector<double>{1, 4, 5, 0, 2, 3} << std::vector<double>{0, 7, 1, 7};
-        QTest::newRow("8 margin") << 8 << "Margin of Victory" << "Margin of Victory" << "Margin" << "" << "##0" << 1
-                                  << std::vector<double>{2, -2, 0, 1, -2, 4} << std::vector<double>{}
-                                  << std::vector<double>{-3, 5, 1, 8};
+        QTest::newRow("5 home streaks") << 5 << "Home Streaks"
+                                        << "Home Streaks"
+                                        << "  Home"
+                                        << ""
+                                        << "##0" << 1 << std::vector<double> {1, 1, 2, 2, 2, 3}
+                                        << std::vector<double> {} << std::vector<double> {-0.5, 3.5, 0.5, 8};
+        QTest::newRow("6 away streaks") << 6 << "Away Streaks"
+                                        << "Away Streaks"
+                                        << "  Away"
+                                        << ""
+                                        << "##0" << 1 << std::vector<double> {0, -1, -1, 1, -1, -1}
+                                        << std::vector<double> {} << std::vector<double> {-1.5, 1.5, 0.5, 6};
+        QTest::newRow("7 scoring") << 7 << "Scoring"
+                                   << "Scoring, Team (x) and Opponent (o)"
+                                   << "  Team"
+                                   << "  Opp."
+                                   << "##0" << 0 << std::vector<double> {3, 2, 5, 1, 0, 7}
+                                   << std::vector<double> {1, 4, 5, 0, 2, 3} << std::vector<double> {0, 7, 1, 7};
+        QTest::newRow("8 margin") << 8 << "Margin of Victory"
+                                  << "Margin of Victory"
+                                  << "Margin"
+                                  << ""
+                                  << "##0" << 1 << std::vector<double> {2, -2, 0, 1, -2, 4} << std::vector<double> {}
+                                  << std::vector<double> {-3, 5, 1, 8};
     }
 
     void definitions()
@@ -129,7 +153,10 @@ private slots:
         QCOMPARE(a.GameAxisLow, 0.0);
         QCOMPARE(a.GameAxisHigh, 7.0);
         QCOMPARE(a.GameAxisIntervals, 7);
-        const QString got = QStringLiteral("%1 %2 %3 %4").arg(a.ValueAxisLow).arg(a.ValueAxisHigh).arg(a.ValueAxisStep)
+        const QString got = QStringLiteral("%1 %2 %3 %4")
+                                    .arg(a.ValueAxisLow)
+                                    .arg(a.ValueAxisHigh)
+                                    .arg(a.ValueAxisStep)
                                     .arg(a.ValueAxisIntervals);
         QVERIFY2(std::fabs(a.ValueAxisLow - valueAxis[0]) < 1e-9, qPrintable(got));
         QVERIFY2(std::fabs(a.ValueAxisHigh - valueAxis[1]) < 1e-9, qPrintable(got));
@@ -152,25 +179,24 @@ private slots:
 
         // Game 3 is the 5-5 game at home: a tie when tracked, a win otherwise, "T " either way.
         QTest::newRow("tie tracked") << 1 << 1 << 3
-                                     << QStringList{"3",  "Home", "04/05/24", "Owls", "T ", "5-5", "0.333", "0.333",
-                                                    "1",  "1",    "1",        "1",    "0",  "1",   "0",     "1",
-                                                    "0",  "W ",   "W ",       "L ",   "1",  "2",   "1"};
+                                     << QStringList {"3", "Home", "04/05/24", "Owls", "T ", "5-5", "0.333", "0.333",
+                                                     "1", "1",    "1",        "1",    "0",  "1",   "0",     "1",
+                                                     "0", "W ",   "W ",       "L ",   "1",  "2",   "1"};
         QTest::newRow("tie not tracked") << 0 << 1 << 3
-                                         << QStringList{"3",  "Home", "04/05/24", "Owls",    "T ", "5-5",
-                                                        "0.667", "0.667", "2",    "1",       "(0.667)",
-                                                        "2",  "0",    "(1.000)",  "0",       "1",  "(0.000)",
-                                                        "W ", "W ",   "L ",       "1",       "2",  "1"};
+                                         << QStringList {"3",     "Home",    "04/05/24", "Owls", "T ",      "5-5",
+                                                         "0.667", "0.667",   "2",        "1",    "(0.667)", "2",
+                                                         "0",     "(1.000)", "0",        "1",    "(0.000)", "W ",
+                                                         "W ",    "L ",      "1",        "2",    "1"};
         // The fourth played game is season row 5: an all-blank opponent shows as nothing; a
         // bars plot fills only plabel(6).
-        QTest::newRow("blank opponent, one series") << 1 << 3 << 4
-                                                    << QStringList{"4", "Away", "04/08/24", "",  "W ", "1-0", "2", "-",
-                                                                   "2", "1",    "1",        "1", "0",  "1",   "1",
-                                                                   "1", "0",    "W ",       "W ", "W ", "2",  "2", "1"};
-        QTest::newRow("trailing spaces trimmed, loss") << 1 << 7 << 2
-                                                       << QStringList{"2",  "Away", "04/03/24", "Lions", "L ", "2-4",
-                                                                      "2",  "4",    "1",        "1",     "0",  "1",
-                                                                      "0",  "0",    "0",        "1",     "0",  "L ",
-                                                                      "W ", "L ",   "1",        "1",     "1"};
+        QTest::newRow("blank opponent, one series")
+                << 1 << 3 << 4
+                << QStringList {"4", "Away", "04/08/24", "",  "W ", "1-0", "2",  "-",  "2", "1", "1", "1",
+                                "0", "1",    "1",        "1", "0",  "W ",  "W ", "W ", "2", "2", "1"};
+        QTest::newRow("trailing spaces trimmed, loss")
+                << 1 << 7 << 2
+                << QStringList {"2", "Away", "04/03/24", "Lions", "L ", "2-4", "2",  "4",  "1", "1", "0", "1",
+                                "0", "0",    "0",        "1",     "0",  "L ",  "W ", "L ", "1", "1", "1"};
     }
 
     void panelLabels()
@@ -190,7 +216,8 @@ private slots:
         for (int i = 0; i < 23; ++i) {
             const auto it = record.texts.find(i);
             const QString got = it == record.texts.end() ? QStringLiteral("-") : it->second;
-            QVERIFY2(got == labels[i], qPrintable(QStringLiteral("plabel(%1): \"%2\", expected \"%3\"").arg(i).arg(got, labels[i])));
+            QVERIFY2(got == labels[i],
+                     qPrintable(QStringLiteral("plabel(%1): \"%2\", expected \"%3\"").arg(i).arg(got, labels[i])));
         }
     }
 };
