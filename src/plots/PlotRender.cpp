@@ -98,15 +98,70 @@ QString Count(double x)
     return FormatNumber(Nearest(x), QStringLiteral("##0"));
 }
 
-// Whether the bars cursor's ellipse at game k reaches past the plot area (into the frame,
-// the yellow margin or the game labels), where a white erase would leave marks.
-bool CursorEllipseLeavesPlotArea(const PlotState &plot, const Statistics &stats, int k)
+constexpr double GameLabelTop = 330;
+
+// Each game-axis tick label with the left edge it is drawn at.
+template<typename F>
+void ForEachGameLabel(const Canvas &canvas, const AxisState &axis, F f)
+{
+    double v = RoundToHundredths(axis.GameAxisLow);
+    for (int j = 0; j <= axis.GameAxisIntervals; ++j) {
+        const QString text = GameTickLabelText(v);
+        f(text, GameToX(axis, v) - canvas.textWidth(text) / 2.0);
+        v = RoundToHundredths(v + axis.GameAxisStep);
+    }
+}
+
+// What the bars cursor's ellipse at game k may cover. The canvas sizes the ellipse by its
+// horizontal scale, so the vertical extent is taken generously for windows whose two scales
+// differ.
+CanvasArea CursorEllipseBox(const PlotState &plot, const Statistics &stats, int k)
 {
     const double x = GameToX(plot.axis, k);
     const double y = SeriesY(plot, stats, k, 1);
-    const double pen = 0.5;
-    return y - CursorRadius - pen < PlotArea.y1 || y + CursorRadius + pen > PlotArea.y2
-            || x - CursorHalfWidth - pen < PlotArea.x1 || x + CursorHalfWidth + pen > PlotArea.x2;
+    const double rx = CursorHalfWidth + 1;
+    const double ry = CursorRadius * 1.4 + 1;
+    return {x - rx, y - ry, x + rx, y + ry};
+}
+
+bool LeavesPlotArea(const CanvasArea &box)
+{
+    return box.x1 < PlotArea.x1 || box.y1 < PlotArea.y1 || box.x2 > PlotArea.x2 || box.y2 > PlotArea.y2;
+}
+
+// The white erase of an ellipse that reached past the plot area also painted the frame, the
+// background round it and maybe the tops of game labels: put those back. What lies inside
+// the plot area is left white for the caller's repair.
+void RepairAroundPlotArea(Canvas &canvas, const AxisState &axis, const CanvasArea &box)
+{
+    // Never into the value labels on the left nor the panel on the right.
+    const double left = std::max(box.x1, 34.5);
+    const double right = std::min(box.x2, 476.0);
+    canvas.fillRect(left, box.y1, right, box.y2, canvas.backgroundColor());
+    canvas.fillRect(std::max(left, PlotArea.x1),
+                    std::max(box.y1, PlotArea.y1),
+                    std::min(right, PlotArea.x2),
+                    std::min(box.y2, PlotArea.y2),
+                    PaletteColor(15));
+    canvas.setPenWidth(2);
+    canvas.frameRect(36, 6, 468, 328, PaletteColor(0));
+    canvas.setPenWidth(1);
+    if (box.y2 < GameLabelTop)
+        return;
+    canvas.setTextColor(PaletteColor(0));
+    ForEachGameLabel(canvas, axis, [&](const QString &text, double x) {
+        const double width = canvas.textWidth(text);
+        if (x > right || x + width < left)
+            return;
+        // Cleared first: text drawn over itself would thicken.
+        canvas.fillRect(std::max(x, 34.5),
+                        GameLabelTop,
+                        x + width,
+                        GameLabelTop + canvas.textHeight(text),
+                        canvas.backgroundColor());
+        canvas.setCurrentPosition(x, GameLabelTop);
+        canvas.printText(text);
+    });
 }
 
 } // namespace
@@ -124,13 +179,10 @@ double ValueToY(const AxisState &axis, double value)
 void DrawGameAxisLabels(Canvas &canvas, const AxisState &axis)
 {
     canvas.setTextColor(PaletteColor(0));
-    double v = RoundToHundredths(axis.GameAxisLow);
-    for (int j = 0; j <= axis.GameAxisIntervals; ++j) {
-        const QString text = GameTickLabelText(v);
-        canvas.setCurrentPosition(GameToX(axis, v) - canvas.textWidth(text) / 2.0, 330);
+    ForEachGameLabel(canvas, axis, [&](const QString &text, double x) {
+        canvas.setCurrentPosition(x, GameLabelTop);
         canvas.printText(text);
-        v = RoundToHundredths(v + axis.GameAxisStep);
-    }
+    });
 }
 
 void DrawValueAxisLabels(Canvas &canvas, const AxisState &axis)
@@ -262,24 +314,30 @@ CanvasArea ShowSelectedGame(
     const double yLow = ValueToY(axis, axis.ValueAxisLow);
     const double yHigh = ValueToY(axis, axis.ValueAxisHigh);
 
-    if (d.isBars() && old != g && CursorEllipseLeavesPlotArea(plot, stats, old)) {
-        // Erasing that ellipse would leave white marks outside the white plot area; this
-        // rare move redraws the display instead, which draws the cursor at g.
-        plot.CursorGame = g;
-        canvas.clear();
-        DrawPlotScreen(canvas, plot, season, stats, labels);
-        return {0, 0, Canvas::Width, Canvas::Height};
-    }
-
     canvas.setPenStyle(PenStyle::Solid);
     canvas.setPenWidth(1);
     const double oldX = GameToX(axis, old);
     canvas.line(oldX, yLow, oldX, yHigh, PaletteColor(15));
-    if (d.isBars())
+    int a = std::max(old - 1, 1);
+    int b = std::min(old + 1, plot.PlotGameCount);
+    CanvasArea changed = PlotArea;
+    if (d.isBars()) {
         canvas.ellipse(oldX, SeriesY(plot, stats, old, 1), CursorRadius, PaletteColor(15), CursorAspect);
+        const CanvasArea box = CursorEllipseBox(plot, stats, old);
+        if (LeavesPlotArea(box)) {
+            RepairAroundPlotArea(canvas, axis, box);
+            // Every bar the cleared box touched is drawn again.
+            while (a > 1 && GameToX(axis, a - 1) >= box.x1 - 1)
+                --a;
+            while (b < plot.PlotGameCount && GameToX(axis, b + 1) <= box.x2 + 1)
+                ++b;
+            changed = {std::min(changed.x1, box.x1),
+                       std::min(changed.y1, box.y1),
+                       std::max(changed.x2, box.x2),
+                       std::max(changed.y2, box.y2 < GameLabelTop ? box.y2 : Canvas::Height)};
+        }
+    }
 
-    const int a = std::max(old - 1, 1);
-    const int b = std::min(old + 1, plot.PlotGameCount);
     if (d.isBars()) {
         DrawZeroLine(canvas, axis);
         for (int i = d.SeriesCount; i >= 1; --i)
@@ -298,15 +356,14 @@ CanvasArea ShowSelectedGame(
     const double x = GameToX(axis, g);
     canvas.line(x, yLow, x, yHigh, PaletteColor(CursorColor));
     canvas.setPenStyle(PenStyle::Solid);
-    CanvasArea changed = PlotArea;
     if (d.isBars()) {
-        const double y = SeriesY(plot, stats, g, 1);
-        canvas.ellipse(x, y, CursorRadius, PaletteColor(CursorColor), CursorAspect);
+        canvas.ellipse(x, SeriesY(plot, stats, g, 1), CursorRadius, PaletteColor(CursorColor), CursorAspect);
         // The new ellipse may reach over the frame.
-        changed.x1 = std::min(changed.x1, x - CursorRadius - 1);
-        changed.x2 = std::max(changed.x2, x + CursorRadius + 1);
-        changed.y1 = std::min(changed.y1, y - CursorRadius - 1);
-        changed.y2 = std::max(changed.y2, y + CursorRadius + 1);
+        const CanvasArea box = CursorEllipseBox(plot, stats, g);
+        changed = {std::min(changed.x1, box.x1),
+                   std::min(changed.y1, box.y1),
+                   std::max(changed.x2, box.x2),
+                   std::max(changed.y2, box.y2)};
     }
     plot.CursorGame = g;
     return changed;

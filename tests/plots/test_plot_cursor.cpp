@@ -197,21 +197,49 @@ private slots:
         }
     }
 
-    void ellipseReachingPastThePlotAreaRedrawsTheDisplay()
+    void ellipseReachingPastThePlotAreaIsRepairedAroundIt()
     {
         // On 200 games the first game lies 1.7 units inside the plot area, closer than the
-        // cursor ellipse's half width: erasing it there would paint white over the frame.
+        // cursor ellipse's half width: its white erase reaches the frame and the background.
         Display d(SeasonOf(200), 8);
+        d.canvas.setBackgroundColor(PlotBackground);
         d.moveTo(1);
         const QStringList ops = d.moveTo(2);
-        QCOMPARE(ops.first(), QStringLiteral("clear"));
-        QCOMPARE(ops[1], QStringLiteral("fill 37 7 467 327 #ffffff"));
+        QVERIFY(!ops.contains(QStringLiteral("clear")));
+        QVERIFY(!ops.contains(QStringLiteral("fill 37 7 467 327 #ffffff")));
+        QCOMPARE(ops[0], d.column(1, White, "solid"));
+        QCOMPARE(ops[1], d.ellipse(1, White));
+        // The box round the old ellipse back to the background, past the frame on the left.
+        QVERIFY2(ops[2].startsWith(QLatin1String("fill ")) && ops[2].section(u' ', 1, 1).toDouble() < 36
+                         && ops[2].endsWith(QLatin1String("#ffffe0")),
+                 qPrintable(ops[2]));
+        QVERIFY2(ops[3].startsWith(QLatin1String("fill 37 ")) && ops[3].endsWith(QLatin1String("#ffffff")),
+                 qPrintable(ops[3]));
+        QCOMPARE(ops[4], QStringLiteral("frame 36 6 468 328 #000000"));
+        // Bars 1 and 2 lie under the erased box; game 3 is the usual neighbour.
+        const qsizetype zero = ops.indexOf(d.zeroLine());
+        QVERIFY(zero > 4);
+        QCOMPARE(ops.mid(zero + 1, 3), (QStringList {d.bar(1, Blue), d.bar(2, Blue), d.bar(3, Blue)}));
         QCOMPARE(ops.last(), d.ellipse(2, Magenta));
-        QVERIFY(!ops.contains(d.ellipse(1, White)));
         QCOMPARE(d.plot.CursorGame, 2);
-        QCOMPARE(d.plot.PlotReady, 1);
-        // The next step is a small one again.
-        QVERIFY(!d.moveTo(3).contains(QStringLiteral("clear")));
+        QVERIFY(ops.size() < 30);
+    }
+
+    void ellipseOverTheGameLabelsRedrawsThoseLabels()
+    {
+        // Margins 5, -4, 7 on an axis from -4 to 8: game 2's bar ends on the bottom edge and
+        // its ellipse reaches the game labels under it.
+        Display d(MakeSeason({{5, 0}, {0, 4}, {7, 0}, {2, 1}}), 8);
+        QCOMPARE(d.plot.axis.ValueAxisLow, -4.0);
+        d.moveTo(2);
+        const QStringList ops = d.moveTo(3);
+        QStringList texts;
+        for (const QString &op : ops)
+            if (op.startsWith(QLatin1String("text ")))
+                texts << op.section(u' ', 4);
+        // Game 2 sits on the tick labelled 2; only that label is drawn again.
+        QCOMPARE(d.plot.axis.GameAxisStep, 1.0);
+        QCOMPARE(texts, QStringList {QStringLiteral("2")});
     }
 };
 

@@ -340,6 +340,24 @@ private slots:
 
         QCOMPARE(p.label(0)->text(), QStringLiteral("5"));
         QCOMPARE(p.label(6)->text(), QStringLiteral("7"));
+
+        // Game 6 (-4) ends on the bottom edge: its ellipse reaches over the frame and the
+        // game labels, and leaving it must put those back as a full drawing has them.
+        p.gscroll()->setValue(6);
+        AppFixture::processEvents();
+        QVERIFY(p.near(X(6), Y(-4) + 5, Magenta) || p.near(X(6), Y(-4) + 4.5, Magenta));
+        p.gscroll()->setValue(7);
+        AppFixture::processEvents();
+        QCOMPARE(p.countInColumn(X(6), Magenta), 0);
+        QImage afterLeaving = p.plotArea();
+        p.app.window().RepaintNow();
+        full = p.plotArea();
+        for (int row = zeroRow - 1; row <= zeroRow + 1; ++row)
+            for (int x = 0; x < full.width(); ++x) {
+                afterLeaving.setPixelColor(x, row, Black);
+                full.setPixelColor(x, row, Black);
+            }
+        QCOMPARE(afterLeaving, full);
     }
 
     void panelLabelsLookAndPlace_data()
