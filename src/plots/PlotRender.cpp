@@ -93,9 +93,10 @@ double Nearest(double x)
     return std::floor(x + 0.5);
 }
 
+// A count as "##0" shows it; the cursor runs this for a dozen labels, so no pattern parsing.
 QString Count(double x)
 {
-    return FormatNumber(Nearest(x), QStringLiteral("##0"));
+    return QString::number(static_cast<long long>(Nearest(x)));
 }
 
 constexpr double GameLabelTop = 330;
@@ -255,7 +256,7 @@ void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season
     const int r = std::clamp(int(c[0]), 0, Season::Capacity - 1);
     const auto row = static_cast<std::size_t>(r);
 
-    labels.setPanelLabel(0, FormatNumber(g, QStringLiteral("###")));
+    labels.setPanelLabel(0, QString::number(g));
     labels.setPanelLabel(1, HomeAwayText(season.HomeAway[row]));
     labels.setPanelLabel(2, season.GameDate[row]);
     QString opponent = season.Opponent[row];
@@ -266,7 +267,7 @@ void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season
                          c[9] > c[10]            ? QStringLiteral("W ")
                                  : c[9] == c[10] ? QStringLiteral("T ")
                                                  : QStringLiteral("L "));
-    labels.setPanelLabel(5, FormatNumber(c[9], QStringLiteral("##0-")) + FormatNumber(c[10], QStringLiteral("##0")));
+    labels.setPanelLabel(5, Count(c[9]) + u'-' + Count(c[10]));
     for (int i = 1; i <= plot.def.SeriesCount; ++i)
         labels.setPanelLabel(5 + i, FormatNumber(SeriesValue(stats, plot.def, g, i), plot.def.PlotValueFormat));
 
@@ -298,7 +299,7 @@ void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season
             letter = QStringLiteral("L ");
         }
         labels.setPanelLabel(17 + s, letter);
-        labels.setPanelLabel(20 + s, FormatNumber(length, QStringLiteral("##0")));
+        labels.setPanelLabel(20 + s, QString::number(length));
     }
 }
 
