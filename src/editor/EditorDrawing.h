@@ -38,11 +38,6 @@ void DrawEditorFrame(Canvas &canvas, double baseFontSize, const QString &fileTit
 void DrawHomeAwayHint(Canvas &canvas, double baseFontSize);
 void EraseHomeAwayHint(Canvas &canvas);
 
-// Canvas rectangles to show after a partial drawing.
-struct CanvasArea
-{
-    double x1, y1, x2, y2;
-};
 // The cell of field (1..6) on text line `line`; field 7 stands for the W-L cell.
 CanvasArea FieldCellArea(int field, int line, const SampleWidths &widths);
 inline constexpr CanvasArea RowsArea {18, 140, 608, 308};

@@ -15,10 +15,6 @@ public:
     virtual void setPanelLabel(int index, const QString &text) = 0;
 };
 
-struct CanvasArea
-{
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
 
 // The plot area inside its frame.
 inline constexpr CanvasArea PlotArea {37, 7, 467, 327};

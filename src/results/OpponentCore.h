@@ -72,11 +72,6 @@ void DrawOpponentResults(Canvas &canvas,
                          double baseFontSize);
 // The game window rows; nothing is drawn when the rows shown have not changed.
 void DrawOpponentGameRows(Canvas &canvas, const Season &season, OpponentResults &results, double baseFontSize);
-// The canvas rectangle the game window rows cover.
-struct CanvasArea
-{
-    double x1, y1, x2, y2;
-};
 CanvasArea OpponentGameWindowArea(const OpponentResults &results);
 
 // The whole opponent printout: header, title, every listed game, the summary, the ending.
