@@ -72,6 +72,7 @@ void DrawOpponentResults(Canvas &canvas,
                          double baseFontSize);
 // The game window rows; nothing is drawn when the rows shown have not changed.
 void DrawOpponentGameRows(Canvas &canvas, const Season &season, OpponentResults &results, double baseFontSize);
+// The canvas rectangle the game window rows cover.
 CanvasArea OpponentGameWindowArea(const OpponentResults &results);
 
 // The whole opponent printout: header, title, every listed game, the summary, the ending.
