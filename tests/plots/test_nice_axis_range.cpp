@@ -122,7 +122,7 @@ private slots:
         axis.GameAxisHigh = g.high;
         axis.GameAxisStep = g.step;
         axis.GameAxisIntervals = g.intervals;
-        RecordingCanvas c;
+        RecordingCanvas c(5.0, 10.0);
         DrawGameAxisLabels(c, axis);
         QStringList texts;
         for (const QString &op : c.ops) {
@@ -144,7 +144,7 @@ private slots:
         axis.ValueAxisHigh = 1;
         axis.ValueAxisStep = 0.2;
         axis.ValueAxisIntervals = 5;
-        RecordingCanvas c;
+        RecordingCanvas c(5.0, 10.0);
         DrawValueAxisLabels(c, axis);
         QStringList texts;
         for (const QString &op : c.ops) {

@@ -1,4 +1,4 @@
-#include "SummaryRecordingCanvas.h"
+#include "RecordingCanvas.h"
 #include "SummaryCore.h"
 #include "SummarySeasons.h"
 
@@ -22,15 +22,15 @@ Season SeasonNumber(int which)
     }
 }
 
-SummaryRecordingCanvas Draw(ProgramState &state)
+RecordingCanvas Draw(ProgramState &state)
 {
     ComputeStatistics(state.season, state.stats);
-    SummaryRecordingCanvas canvas;
+    RecordingCanvas canvas(7.0, 14.0);
     DrawTeamSummary(canvas, state);
     return canvas;
 }
 
-QString Describe(const QList<SummaryRecordingCanvas::Text> &texts)
+QString Describe(const QList<RecordingCanvas::Text> &texts)
 {
     QStringList out;
     for (const auto &t : texts)
@@ -192,9 +192,9 @@ private slots:
         QFETCH(int, colour);
         ProgramState state;
         state.season = SeasonNumber(which);
-        const SummaryRecordingCanvas canvas = Draw(state);
+        const RecordingCanvas canvas = Draw(state);
         const double x = (column - 1) * 8;
-        const QList<SummaryRecordingCanvas::Text> onRow = canvas.onRow(row);
+        const QList<RecordingCanvas::Text> onRow = canvas.textsOnRow(row);
         bool found = false;
         for (const auto &t : onRow) {
             if (t.text != text)
@@ -224,14 +224,14 @@ private slots:
         QFETCH(QList<double>, emptyRows);
         ProgramState state;
         state.season = SeasonNumber(which);
-        const SummaryRecordingCanvas canvas = Draw(state);
+        const RecordingCanvas canvas = Draw(state);
         bool body = false;
-        for (const auto &f : canvas.fills)
+        for (const auto &f : canvas.fills())
             if (f.color == PaletteColor(1))
                 body = f.x1 == 128 && f.y1 == 14 && f.x2 == 512 && f.y2 == panelBottom;
         QVERIFY(body);
         for (double r : emptyRows)
-            QVERIFY2(canvas.onRow(r).isEmpty(), qPrintable(Describe(canvas.onRow(r))));
+            QVERIFY2(canvas.textsOnRow(r).isEmpty(), qPrintable(Describe(canvas.textsOnRow(r))));
         bool tied = false;
         for (const auto &t : canvas.texts)
             tied = tied || t.text == QLatin1String("Tied");
@@ -258,16 +258,16 @@ private slots:
         QFETCH(QStringList, shown);
         ProgramState state;
         state.season = SeasonFromText(games, trackTies);
-        const SummaryRecordingCanvas canvas = Draw(state);
+        const RecordingCanvas canvas = Draw(state);
         // Under 6 played games the streak block starts on row 2 + 9.
         auto at = [&](double left, double right) {
-            for (const auto &t : canvas.onRow(11))
+            for (const auto &t : canvas.textsOnRow(11))
                 if ((left >= 0 && t.x == (left - 1) * 8) || (right >= 0 && t.right() == (right - 1) * 8))
                     return t.text;
             return QString();
         };
         auto centred = [&](double column) {
-            for (const auto &t : canvas.onRow(11))
+            for (const auto &t : canvas.textsOnRow(11))
                 if ((t.x + t.right()) / 2 == (column - 1) * 8)
                     return t.text;
             return QString();
