@@ -44,3 +44,11 @@ void ClearBox(Canvas &canvas, double row, double column, double height, double w
                     (row + height + 1.0) * CellHeight + 2.0,
                     canvas.backgroundColor());
 }
+
+QString ShortenToWidth(const Canvas &canvas, const QString &text, double maxWidth)
+{
+    QString shortened = text;
+    while (!shortened.isEmpty() && canvas.textWidth(shortened) > maxWidth)
+        shortened.chop(1);
+    return shortened;
+}

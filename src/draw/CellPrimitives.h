@@ -20,3 +20,7 @@ void PrintRightAtCell(Canvas &canvas, int color, double row, double column, cons
 void PrintCenteredAtCell(Canvas &canvas, int color, double row, double column, const QString &text);
 void DrawShadowPanel(Canvas &canvas, int border, int fill, double row, double column, double height, double width);
 void ClearBox(Canvas &canvas, double row, double column, double height, double width);
+
+// `text` without as many last characters as it takes to be at most `maxWidth` units wide in
+// the canvas's current font.
+QString ShortenToWidth(const Canvas &canvas, const QString &text, double maxWidth);

@@ -1,5 +1,7 @@
 #include "QtCanvas.h"
 
+#include "QtPenStyle.h"
+
 #include <QPen>
 #include <cmath>
 
@@ -80,17 +82,7 @@ void QtCanvas::applyPen(Color color)
     QPen pen(ToQColor(color));
     pen.setWidth(m_penWidth);
     pen.setCapStyle(Qt::FlatCap);
-    switch (m_penStyle) {
-    case PenStyle::Solid:
-        pen.setStyle(Qt::SolidLine);
-        break;
-    case PenStyle::Dashed:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case PenStyle::Dotted:
-        pen.setStyle(Qt::DotLine);
-        break;
-    }
+    pen.setStyle(ToQtPenStyle(m_penStyle));
     if (m_penStyle == PenStyle::Solid)
         pen.setCapStyle(Qt::SquareCap);
     m_painter.setPen(pen);

@@ -1,5 +1,7 @@
 #include "QtPrinterPage.h"
 
+#include "QtPenStyle.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -199,17 +201,7 @@ void QtPrinterPage::applyPen()
 {
     QPen pen(Qt::black);
     pen.setWidthF(m_penWidth);
-    switch (m_penStyle) {
-    case PenStyle::Solid:
-        pen.setStyle(Qt::SolidLine);
-        break;
-    case PenStyle::Dashed:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case PenStyle::Dotted:
-        pen.setStyle(Qt::DotLine);
-        break;
-    }
+    pen.setStyle(ToQtPenStyle(m_penStyle));
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
 }

@@ -46,10 +46,7 @@ SampleWidths MeasureSampleWidths(Canvas &canvas, double points)
 
 QString ShortenedNote(const Canvas &canvas, const QString &note)
 {
-    QString text = note;
-    while (!text.isEmpty() && canvas.textWidth(text) > NoteCellWidth)
-        text.chop(1);
-    return text;
+    return ShortenToWidth(canvas, note, NoteCellWidth);
 }
 
 CanvasArea FieldCellArea(int field, int line, const SampleWidths &w)

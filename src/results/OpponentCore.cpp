@@ -291,10 +291,7 @@ void DrawOpponentGameRows(Canvas &canvas, const Season &season, OpponentResults 
             PrintAtCell(canvas, 15, row, 42, FormatNumber(season.OppScore[g], QStringLiteral("##0")));
             PrintCenteredAtCell(canvas, 11, row, 37, ResultLetter(r.OppGameResult[n]));
         }
-        QString note = season.GameNote[g];
-        while (!note.isEmpty() && canvas.textWidth(note) > 15 * CellWidth)
-            note.chop(1);
-        PrintAtCell(canvas, 15, row, 46, note);
+        PrintAtCell(canvas, 15, row, 46, ShortenToWidth(canvas, season.GameNote[g], 15 * CellWidth));
     }
 
     r.OppDrawnTop = r.OppListTop;
