@@ -6,9 +6,26 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <QPalette>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+namespace {
+// Option circles as large as the text they stand beside: the style's own size is fixed in
+// pixels and all but vanishes at the screen's large fonts.
+class TextSizedIndicatorStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if ((metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) && widget)
+            return std::max(QProxyStyle::pixelMetric(metric, option, widget), widget->fontMetrics().height() * 6 / 10);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+} // namespace
 
 NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &host)
     : m_season(season)
@@ -27,6 +44,16 @@ NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &ho
         auto *b = new QRadioButton(QString::fromLatin1(captions[i]), parent);
         b->setObjectName(QStringLiteral("new_btn(%1)").arg(i));
         StyleControl(b, 1, 15, arial, base);
+        // The indicator is drawn on the base colour: keep it white so it shows on the blue.
+        QPalette indicator = b->palette();
+        indicator.setColor(QPalette::Base, Qt::white);
+        indicator.setColor(QPalette::Text, Qt::black);
+        b->setPalette(indicator);
+        if (!m_indicatorStyle) {
+            m_indicatorStyle = new TextSizedIndicatorStyle;
+            m_indicatorStyle->setParent(this);
+        }
+        b->setStyle(m_indicatorStyle);
         host.placeControl(b, 288, tops[i], 72, 14);
         b->hide();
         m_group->addButton(b, i);

@@ -10,6 +10,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QStyle;
 class QScrollBar;
 
 // The new-file / file-information screen (screen codes 1 and 2): season length and ties.
@@ -35,4 +36,5 @@ private:
     QLabel *m_label = nullptr;
     QScrollBar *m_scroll = nullptr;
     QPushButton *m_done = nullptr;
+    QStyle *m_indicatorStyle = nullptr;
 };
