@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -50,8 +51,9 @@ NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &ho
         indicator.setColor(QPalette::Text, Qt::black);
         b->setPalette(indicator);
         if (!m_indicatorStyle) {
+            // The style must outlive the buttons, which the window deletes after this screen.
             m_indicatorStyle = new TextSizedIndicatorStyle;
-            m_indicatorStyle->setParent(this);
+            m_indicatorStyle->setParent(QCoreApplication::instance());
         }
         b->setStyle(m_indicatorStyle);
         host.placeControl(b, 288, tops[i], 72, 14);
