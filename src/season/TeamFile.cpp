@@ -120,6 +120,12 @@ public:
         QByteArrayView raw = m_bytes.sliced(start, m_pos - start);
         while (!raw.isEmpty() && (raw.back() == ' ' || raw.back() == '\t'))
             raw.chop(1);
+        // A save puts every text between quotes: one holding a quote would come back cut
+        // short, and the file saved from it would not open again.
+        if (raw.contains('"')) {
+            error = QStringLiteral("line %1: a text holds a double quote, which a team file cannot keep").arg(itemLine);
+            return std::nullopt;
+        }
         if (m_pos < m_bytes.size() && m_bytes[m_pos] == ',')
             ++m_pos;
         return DecodeCp1252(raw);

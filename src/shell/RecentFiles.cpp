@@ -41,6 +41,16 @@ QString RecentFiles::caption(int i) const
     return u'&' + FormatNumber(i + 1, QStringLiteral("# ")) + path;
 }
 
+namespace {
+bool HoldsControlByte(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+} // namespace
+
 std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes)
 {
     std::array<QString, RecentFiles::Size> entries;
@@ -59,12 +69,16 @@ std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes)
             ++pos;
         line = line.trimmed();
         if (line.startsWith('"')) {
+            // To the last quote: a path may hold quotes of its own, and the writer adds none.
             line = line.sliced(1);
-            const qsizetype close = line.indexOf('"');
+            const qsizetype close = line.lastIndexOf('"');
             if (close >= 0)
                 line = line.first(close);
         }
-        entry = QString::fromUtf8(line);
+        // What no path can be (a damaged or foreign file) stays an empty entry rather than a
+        // menu item nobody can open or even read.
+        if (line.size() <= MaxSettingsEntryBytes && !HoldsControlByte(line))
+            entry = QString::fromUtf8(line);
     }
     return entries;
 }
@@ -72,8 +86,11 @@ std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes)
 QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries)
 {
     QByteArray out;
-    for (const auto &e : entries)
-        out += '"' + e.toUtf8() + "\"\r\n";
+    for (const auto &e : entries) {
+        const QByteArray path = e.toUtf8();
+        // A line end inside a path would split the file's lines and shift every later entry.
+        out += '"' + (HoldsControlByte(path) ? QByteArray() : path) + "\"\r\n";
+    }
     return out;
 }
 
