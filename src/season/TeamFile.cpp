@@ -202,12 +202,19 @@ std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &sea
 {
     const QByteArray bytes = WriteTeamFileBytes(season);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in write() itself: when the last flush fails inside
+    // commit(), Qt 6.4 still renames the cut-short file over the old one and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    // A short write is retried once more, which then fails with the system's reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        done += n;
     }
     if (!file.commit())
         return file.errorString();

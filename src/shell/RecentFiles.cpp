@@ -105,9 +105,19 @@ std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path)
 
 bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries)
 {
+    const QByteArray bytes = WriteSettingsBytes(entries);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in write() itself: when the last flush fails inside
+    // commit(), Qt 6.4 still renames the cut-short file over the old one and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(WriteSettingsBytes(entries));
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
     return file.commit();
 }
