@@ -11,7 +11,7 @@ namespace {
 bool SameRow(const Season &a, const Season &b, int g)
 {
     return a.GameDate[g] == b.GameDate[g] && a.Opponent[g] == b.Opponent[g] && a.HomeAway[g] == b.HomeAway[g]
-           && a.TeamScore[g] == b.TeamScore[g] && a.OppScore[g] == b.OppScore[g] && a.GameNote[g] == b.GameNote[g];
+            && a.TeamScore[g] == b.TeamScore[g] && a.OppScore[g] == b.OppScore[g] && a.GameNote[g] == b.GameNote[g];
 }
 
 bool SameSeason(const Season &a, const Season &b)

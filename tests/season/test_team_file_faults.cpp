@@ -4,11 +4,11 @@
 #include "TeamFile.h"
 #include "TestSeasons.h"
 
+#include <random>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <random>
 
 namespace {
 
@@ -63,24 +63,36 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("season of 0 games") << "season-length-0.fyt" << "line 1: the season length 0 is outside 1 to 200";
-        QTest::newRow("season of 250 games")
-                << "season-length-250.fyt" << "line 1: the season length 250 is outside 1 to 200";
-        QTest::newRow("ties 3") << "ties-3.fyt" << "line 1: the tie setting 3 is outside 0 to 1";
-        QTest::newRow("last played game above the season")
-                << "last-played-above-season.fyt" << "line 2: the last played game 5 is outside 0 to 3";
-        QTest::newRow("home/away 5") << "home-away-5.fyt" << "line 4: game 2's home/away code 5 is outside 0 to 2";
-        QTest::newRow("score 1000") << "score-1000.fyt" << "line 3: game 1's score 1000 is outside -1 to 999";
-        QTest::newRow("score -2") << "score-minus-2.fyt" << "line 5: game 3's opponent score -2 is outside -1 to 999";
-        QTest::newRow("too large for 16 bits") << "number-too-large.fyt" << "line 4: the number 32768 is too large";
-        QTest::newRow("unclosed quote") << "unclosed-quote.fyt" << "line 4: a quoted text has no closing quote";
-        QTest::newRow("ends after game 3 of 12") << "ends-after-game-3.fyt" << "the file ends after game 3 of 12";
-        QTest::newRow("NUL bytes") << "nul-bytes.fyt" << "line 4: the file holds a control character (byte 0)";
-        QTest::newRow("empty") << "empty.fyt" << "the file is empty or ends before the season length";
-        QTest::newRow("garbage") << "garbage.fyt" << "line 1: the file holds a control character";
+        QTest::newRow("season of 0 games") << "season-length-0.fyt"
+                                           << "line 1: the season length 0 is outside 1 to 200";
+        QTest::newRow("season of 250 games") << "season-length-250.fyt"
+                                             << "line 1: the season length 250 is outside 1 to 200";
+        QTest::newRow("ties 3") << "ties-3.fyt"
+                                << "line 1: the tie setting 3 is outside 0 to 1";
+        QTest::newRow("last played game above the season") << "last-played-above-season.fyt"
+                                                           << "line 2: the last played game 5 is outside 0 to 3";
+        QTest::newRow("home/away 5") << "home-away-5.fyt"
+                                     << "line 4: game 2's home/away code 5 is outside 0 to 2";
+        QTest::newRow("score 1000") << "score-1000.fyt"
+                                    << "line 3: game 1's score 1000 is outside -1 to 999";
+        QTest::newRow("score -2") << "score-minus-2.fyt"
+                                  << "line 5: game 3's opponent score -2 is outside -1 to 999";
+        QTest::newRow("too large for 16 bits") << "number-too-large.fyt"
+                                               << "line 4: the number 32768 is too large";
+        QTest::newRow("unclosed quote") << "unclosed-quote.fyt"
+                                        << "line 4: a quoted text has no closing quote";
+        QTest::newRow("ends after game 3 of 12") << "ends-after-game-3.fyt"
+                                                 << "the file ends after game 3 of 12";
+        QTest::newRow("NUL bytes") << "nul-bytes.fyt"
+                                   << "line 4: the file holds a control character (byte 0)";
+        QTest::newRow("empty") << "empty.fyt"
+                               << "the file is empty or ends before the season length";
+        QTest::newRow("garbage") << "garbage.fyt"
+                                 << "line 1: the file holds a control character";
         // Found by the fuzzer: a save would have written `"7""`, a file that no longer opens.
         QTest::newRow("quote in a text without quotes")
-                << "quote-in-bare-text.fyt" << "line 2: a text holds a double quote, which a team file cannot keep";
+                << "quote-in-bare-text.fyt"
+                << "line 2: a text holds a double quote, which a team file cannot keep";
     }
     void damagedFixturesAreRefused()
     {
@@ -153,7 +165,7 @@ private slots:
         QVERIFY(!error->isEmpty());
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(Bytes(folder + QStringLiteral("/inside.txt")), QByteArray("kept"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"TEAM.fyt"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"TEAM.fyt"});
     }
 
     // A disk that fills up at any point of the write: the save fails, the old file stays as it
@@ -186,7 +198,7 @@ private slots:
         QVERIFY(error.has_value());
         QVERIFY2(error->contains(QStringLiteral("too large")), qPrintable(*error)); // the system's own words
         QCOMPARE(Bytes(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"LIONS.fyt"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
 
         // With room again the same save goes through.
         QCOMPARE(SaveTeamFileAtomic(path, season), std::nullopt);
@@ -262,7 +274,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("only NUL bytes") << QByteArray(10000, '\0');
-        QTest::newRow("NUL inside a valid file") << WriteTeamFileBytes(FullSeason()).replace("Opponent 150", QByteArray("Oppo\0ent 150", 12));
+        QTest::newRow("NUL inside a valid file")
+                << WriteTeamFileBytes(FullSeason()).replace("Opponent 150", QByteArray("Oppo\0ent 150", 12));
         QTest::newRow("NUL after the last game") << WriteTeamFileBytes(FullSeason()) + QByteArray(1, '\0');
     }
     void nulBytes()

@@ -2,12 +2,12 @@
 #include "Cp1252.h"
 #include "TeamFile.h"
 
+#include <cstdint>
+#include <random>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdint>
-#include <random>
 
 namespace {
 
@@ -17,7 +17,7 @@ class Dice
 public:
     explicit Dice(std::uint32_t seed)
         : m_engine(seed)
-    {}
+    { }
     int between(int low, int high) { return low + int(m_engine() % std::uint32_t(high - low + 1)); }
     bool oneIn(int n) { return between(1, n) == 1; }
 
@@ -70,7 +70,9 @@ Season RandomSeason(Dice &dice, const QString &alphabet, int numGames)
     s.NumGames = std::int16_t(numGames);
     s.TrackTies = std::int16_t(dice.between(0, 1));
     for (int g = 1; g <= numGames; ++g) {
-        s.GameDate[g] = dice.oneIn(2) ? QStringLiteral("%1/%2/97").arg(dice.between(1, 12), 2, 10, QChar(u'0')).arg(dice.between(1, 31), 2, 10, QChar(u'0'))
+        s.GameDate[g] = dice.oneIn(2) ? QStringLiteral("%1/%2/97")
+                                                .arg(dice.between(1, 12), 2, 10, QChar(u'0'))
+                                                .arg(dice.between(1, 31), 2, 10, QChar(u'0'))
                                       : RandomText(dice, alphabet);
         s.Opponent[g] = RandomText(dice, alphabet);
         s.HomeAway[g] = std::int16_t(dice.between(0, 2));
@@ -157,7 +159,8 @@ private slots:
             const Season &read = std::get<Season>(result);
             const QString diff = Difference(season, read);
             QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("season %1: %2").arg(i).arg(diff)));
-            QVERIFY2(WriteTeamFileBytes(read) == bytes, qPrintable(QStringLiteral("season %1 rewritten differs").arg(i)));
+            QVERIFY2(WriteTeamFileBytes(read) == bytes,
+                     qPrintable(QStringLiteral("season %1 rewritten differs").arg(i)));
 
             // Now and then the whole road through the disk.
             if (i % 25 == 0) {
@@ -184,7 +187,8 @@ private slots:
             if (b != '"')
                 text += char(b);
         text += '\t';
-        const QByteArray file = " 1" + QByteArray(12, ' ') + " 0 \r\n 0 \r\n\"" + text + "\",\"\",0,-1,-1,\"" + text + "\"\r\n";
+        const QByteArray file
+                = " 1" + QByteArray(12, ' ') + " 0 \r\n 0 \r\n\"" + text + "\",\"\",0,-1,-1,\"" + text + "\"\r\n";
         auto result = ReadTeamFileBytes(file);
         QVERIFY(std::holds_alternative<Season>(result));
         const Season &s = std::get<Season>(result);

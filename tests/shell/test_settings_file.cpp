@@ -3,11 +3,11 @@
 #include "FileSizeLimit.h"
 #include "RecentFiles.h"
 
+#include <random>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <random>
 
 using Entries = std::array<QString, RecentFiles::Size>;
 
@@ -52,17 +52,18 @@ private slots:
     void missingFileGivesFourEmptyEntries()
     {
         QTemporaryDir dir;
-        QCOMPARE(ReadSettingsFile(dir.filePath(QStringLiteral("team.ini"))), Entries{});
-        QCOMPARE(ReadSettingsFile(dir.path()), Entries{}); // a folder of that name
+        QCOMPARE(ReadSettingsFile(dir.filePath(QStringLiteral("team.ini"))), Entries {});
+        QCOMPARE(ReadSettingsFile(dir.path()), Entries {}); // a folder of that name
     }
 
     void damagedContents_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Entries>("expected");
-        QTest::newRow("empty file") << QByteArray() << Entries{};
+        QTest::newRow("empty file") << QByteArray() << Entries {};
         QTest::newRow("one line") << QByteArray("\"/teams/A.FYT\"\r\n") << Four("/teams/A.FYT");
-        QTest::newRow("cut inside line 2") << QByteArray("\"/teams/A.FYT\"\r\n\"/teams/B") << Four("/teams/A.FYT", "/teams/B");
+        QTest::newRow("cut inside line 2")
+                << QByteArray("\"/teams/A.FYT\"\r\n\"/teams/B") << Four("/teams/A.FYT", "/teams/B");
         QTest::newRow("bare lines, LF only") << QByteArray("/a.fyt\n\n/c.fyt\n") << Four("/a.fyt", {}, "/c.fyt");
         QTest::newRow("more than four lines")
                 << QByteArray("\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"5\"\r\n") << Four("1", "2", "3", "4");
@@ -70,13 +71,13 @@ private slots:
         QTest::newRow("1 MB line between two paths")
                 << QByteArray("\"/teams/A.FYT\"\r\n" + longPath + "\r\n\"/teams/C.FYT\"\r\n")
                 << Four("/teams/A.FYT"); // the rest of the file is not read at all
-        QTest::newRow("1 MB first line") << longPath + "\r\n\"/teams/B.FYT\"\r\n" << Entries{};
+        QTest::newRow("1 MB first line") << longPath + "\r\n\"/teams/B.FYT\"\r\n" << Entries {};
         QTest::newRow("NUL bytes in an entry")
                 << QByteArray("\"/teams/A\0B.FYT\"\r\n\"/teams/B.FYT\"\r\n", 33) << Four({}, "/teams/B.FYT");
-        QTest::newRow("a path longer than any path")
-                << '"' + QByteArray(MaxSettingsEntryBytes + 1, 'p') + "\"\r\n\"/x\"\r\n" << Four({}, "/x");
-        QTest::newRow("a path of the longest length")
-                << '"' + QByteArray(MaxSettingsEntryBytes, 'p') + "\"\r\n" << Four(QString(MaxSettingsEntryBytes, u'p'));
+        QTest::newRow("a path longer than any path") << '"' + QByteArray(MaxSettingsEntryBytes + 1, 'p')
+                        + "\"\r\n\"/x\"\r\n" << Four({}, "/x");
+        QTest::newRow("a path of the longest length") << '"' + QByteArray(MaxSettingsEntryBytes, 'p') + "\"\r\n"
+                                                      << Four(QString(MaxSettingsEntryBytes, u'p'));
     }
     void damagedContents()
     {
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(Write(plain, "plain"));
         QVERIFY(!WriteSettingsFile(plain + QStringLiteral("/team.ini"), Four("/a.fyt")));
         QCOMPARE(Bytes(plain), QByteArray("plain"));
-        QCOMPARE(ReadSettingsFile(plain + QStringLiteral("/team.ini")), Entries{});
+        QCOMPARE(ReadSettingsFile(plain + QStringLiteral("/team.ini")), Entries {});
     }
 
     void writeOverAFolder()
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(Bytes(path), oldBytes);
         QCOMPARE(ReadSettingsFile(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"team.ini"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"team.ini"});
     }
 };
 
