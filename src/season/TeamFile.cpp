@@ -313,6 +313,9 @@ std::variant<Season, TeamFileError> ReadTeamFileFrom(const QString &path)
     QFileInfo info(path);
     if (info.isDir())
         return TeamFileError{QStringLiteral("%1 is a folder, not a team file").arg(path)};
+    // A pipe would block the open, a device such as /dev/zero would never end.
+    if (info.exists() && !info.isFile())
+        return TeamFileError{QStringLiteral("%1 is not a regular file, so not a team file").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TeamFileError{QStringLiteral("%1: %2").arg(path, file.errorString())};

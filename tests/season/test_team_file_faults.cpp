@@ -5,6 +5,7 @@
 #include "TestSeasons.h"
 
 #include <random>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -211,6 +212,20 @@ private slots:
         auto result = ReadTeamFileFrom(dir.path());
         QVERIFY(std::holds_alternative<TeamFileError>(result));
         QVERIFY(std::get<TeamFileError>(result).description.contains(dir.path()));
+    }
+
+    // Named in a dialog or on the command line, these would hang the program or fill its memory.
+    void readOfAPipeOrADevice()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("PIPE.fyt"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+            auto result = ReadTeamFileFrom(path);
+            QVERIFY2(std::holds_alternative<TeamFileError>(result), qPrintable(path));
+            QCOMPARE(std::get<TeamFileError>(result).description,
+                     path + QStringLiteral(" is not a regular file, so not a team file"));
+        }
     }
 
     // The file went away between the open dialog and the read.
