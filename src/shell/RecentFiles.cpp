@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 void RecentFiles::AddRecentFile(const QString &path)
@@ -96,6 +97,9 @@ QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entr
 
 std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path)
 {
+    // Opening a pipe would block the start-up.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -4,12 +4,13 @@
 #include "TeamFile.h"
 #include "TestSeasons.h"
 
-#include <random>
-#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
+#include <sys/stat.h>
 
 namespace {
 

@@ -2,12 +2,13 @@
 #include "Cp1252.h"
 #include "TeamFile.h"
 
-#include <cstdint>
-#include <random>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdint>
+#include <random>
 
 namespace {
 

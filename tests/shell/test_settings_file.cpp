@@ -3,11 +3,13 @@
 #include "FileSizeLimit.h"
 #include "RecentFiles.h"
 
-#include <random>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
+#include <sys/stat.h>
 
 using Entries = std::array<QString, RecentFiles::Size>;
 
@@ -54,6 +56,10 @@ private slots:
         QTemporaryDir dir;
         QCOMPARE(ReadSettingsFile(dir.filePath(QStringLiteral("team.ini"))), Entries {});
         QCOMPARE(ReadSettingsFile(dir.path()), Entries {}); // a folder of that name
+        const QString fifo = dir.filePath(QStringLiteral("pipe.ini"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(ReadSettingsFile(fifo), Entries {}); // does not wait for a writer
+        QCOMPARE(ReadSettingsFile(QStringLiteral("/dev/zero")), Entries {});
     }
 
     void damagedContents_data()
