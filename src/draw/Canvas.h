@@ -4,6 +4,12 @@
 
 #include <QString>
 
+// A rectangle of the canvas, corner to corner, in canvas units.
+struct CanvasArea
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 enum class PenStyle { Solid = 0, Dashed = 1, Dotted = 2 };
 
 // The logical 640 x 350 drawing surface every screen paints on. Coordinates are canvas

@@ -2,21 +2,39 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
-// |value| rounded half away from zero to `decimals` places, as exact decimal digits
-// (integer part, fraction part). Works on the binary value's exact expansion.
+// |value| rounded half away from zero to `decimals` places, as decimal digits (integer part,
+// fraction part). The value is first taken to 15 significant digits, the precision a double
+// holds, so a quotient such as 41 / 80 rounds as the exact .5125 it stands for.
 std::pair<std::string, std::string> RoundedDigits(double value, int decimals)
 {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.60f", std::fabs(value));
-    std::string text(buffer);
-    const auto point = text.find('.');
-    std::string integer = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    fraction.resize(60, '0');
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    // d.dddddddddddddde[+-]XX
+    std::string significant;
+    significant += buffer[0];
+    significant.append(buffer + 2, 14);
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    std::string integer;
+    std::string fraction;
+    if (exponent >= 0) {
+        const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+        if (intDigits >= significant.size()) {
+            integer = significant + std::string(intDigits - significant.size(), '0');
+        } else {
+            integer = significant.substr(0, intDigits);
+            fraction = significant.substr(intDigits);
+        }
+    } else {
+        integer = "0";
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + significant;
+    }
+    fraction.resize(std::max<std::size_t>(fraction.size(), static_cast<std::size_t>(decimals) + 1), '0');
     const bool roundUp = fraction[static_cast<std::size_t>(decimals)] >= '5';
     std::string digits = integer + fraction.substr(0, static_cast<std::size_t>(decimals));
     if (roundUp) {

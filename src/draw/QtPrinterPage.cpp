@@ -1,1 +1,248 @@
-// Grows with its screen.
+#include "QtPrinterPage.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPen>
+#include <QPrinterInfo>
+
+namespace {
+
+QPageLayout::Orientation ToQt(PrinterPage::Orientation o)
+{
+    return o == PrinterPage::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+} // namespace
+
+std::unique_ptr<QtPrinterPage> QtPrinterPage::forPdfFile(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return std::make_unique<QtPrinterPage>(std::move(printer));
+}
+
+std::unique_ptr<QtPrinterPage> QtPrinterPage::forPrinter(const QString &printerName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
+    return std::make_unique<QtPrinterPage>(std::move(printer));
+}
+
+QtPrinterPage::QtPrinterPage(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer))
+{
+    m_printer->setResolution(int(Twips));
+    m_printer->setCreator(QStringLiteral("Scorewell"));
+    m_printer->setDocName(QStringLiteral("Scorewell Team Results"));
+    // A driver may keep its own resolution; the page still speaks twips.
+    m_scale = m_printer->resolution() / Twips;
+    m_orientation = m_pageOrientation
+            = m_printer->pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
+
+    m_font = QFont(QStringLiteral("Courier New"));
+    m_font.setStyleHint(QFont::TypeWriter);
+    m_font.setFixedPitch(true);
+    m_font.setPointSizeF(12.0);
+    const QFontMetricsF fm(m_font, m_printer.get());
+    m_charWidth = fm.horizontalAdvance(QLatin1Char('0')) / m_scale;
+    m_lineHeight = fm.height() / m_scale;
+    m_ascent = fm.ascent() / m_scale;
+}
+
+QtPrinterPage::~QtPrinterPage()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+double QtPrinterPage::pageWidth() const
+{
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setOrientation(ToQt(m_orientation));
+    return layout.paintRectPixels(int(Twips)).width();
+}
+
+double QtPrinterPage::pageHeight() const
+{
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setOrientation(ToQt(m_orientation));
+    return layout.paintRectPixels(int(Twips)).height();
+}
+
+void QtPrinterPage::setOrientation(Orientation orientation)
+{
+    m_orientation = orientation;
+    if (!m_started) {
+        m_printer->setPageOrientation(ToQt(orientation));
+        m_pageOrientation = orientation;
+    }
+}
+
+bool QtPrinterPage::ready()
+{
+    if (m_failed || m_ended)
+        return false;
+    if (!m_started) {
+        m_started = true;
+        if (!m_painter.begin(m_printer.get())) {
+            m_failed = true;
+            const QString file = m_printer->outputFileName();
+            m_error = file.isEmpty()
+                    ? QStringLiteral("The printer %1 could not be started.").arg(m_printer->printerName())
+                    : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
+            return false;
+        }
+        m_pageOrientation = m_orientation;
+    }
+    if (m_pendingPage) {
+        m_pendingPage = false;
+        if (m_orientation != m_pageOrientation) {
+            m_printer->setPageOrientation(ToQt(m_orientation));
+            m_pageOrientation = m_orientation;
+        }
+        if (!m_printer->newPage()) {
+            m_failed = true;
+            m_error = QStringLiteral("The printer could not start a new page.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void QtPrinterPage::breakPageIfFull()
+{
+    // A line that would run off the bottom goes to the top of a new page.
+    if (m_y > 0 && m_y + m_lineHeight > pageHeight()) {
+        m_pendingPage = true;
+        m_y = 0;
+        ready();
+    }
+}
+
+void QtPrinterPage::print(const QString &text)
+{
+    if (!ready())
+        return;
+    breakPageIfFull();
+    if (m_failed)
+        return;
+    m_painter.setFont(m_font);
+    m_painter.setPen(QPen(Qt::black));
+    const QPointF p = toDevice(m_x, m_y + m_ascent);
+    m_painter.drawText(p, text);
+    m_x += text.size() * m_charWidth;
+}
+
+void QtPrinterPage::printLine(const QString &text)
+{
+    if (!text.isEmpty()) {
+        print(text);
+    } else if (ready()) {
+        breakPageIfFull();
+    }
+    m_x = 0;
+    m_y += m_lineHeight;
+}
+
+void QtPrinterPage::tab(int column)
+{
+    const double target = (column - 1) * m_charWidth;
+    // Half a column of slack: positions come from sums of character widths.
+    if (m_x > target + m_charWidth / 2)
+        m_y += m_lineHeight;
+    m_x = target;
+}
+
+void QtPrinterPage::newPage()
+{
+    if (!ready())
+        return;
+    // Started by the next output, so ending the document now adds no blank page.
+    m_pendingPage = true;
+    m_x = 0;
+    m_y = 0;
+}
+
+bool QtPrinterPage::endDocument()
+{
+    if (m_ended)
+        return !m_failed;
+    if (!m_started)
+        ready();
+    m_pendingPage = false;
+    m_ended = true;
+    if (m_failed) {
+        if (m_painter.isActive())
+            m_painter.end();
+        return false;
+    }
+    const bool ok = m_painter.end();
+    if (!ok || m_printer->printerState() == QPrinter::Error) {
+        m_failed = true;
+        const QString file = m_printer->outputFileName();
+        m_error = file.isEmpty()
+                ? QStringLiteral("The printer reported an error.")
+                : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
+        return false;
+    }
+    return true;
+}
+
+void QtPrinterPage::setCurrentPosition(double x, double y)
+{
+    m_x = x;
+    m_y = y;
+}
+
+void QtPrinterPage::applyPen()
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(m_penWidth);
+    switch (m_penStyle) {
+    case PenStyle::Solid:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    case PenStyle::Dashed:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PenStyle::Dotted:
+        pen.setStyle(Qt::DotLine);
+        break;
+    }
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void QtPrinterPage::line(double x1, double y1, double x2, double y2)
+{
+    if (ready()) {
+        applyPen();
+        m_painter.drawLine(toDevice(x1, y1), toDevice(x2, y2));
+    }
+    m_x = x2;
+    m_y = y2;
+}
+
+void QtPrinterPage::lineTo(double x, double y)
+{
+    line(m_x, m_y, x, y);
+}
+
+void QtPrinterPage::frameRect(double x1, double y1, double x2, double y2)
+{
+    if (!ready())
+        return;
+    applyPen();
+    m_painter.drawRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized());
+}
+
+void QtPrinterPage::circle(double x, double y, double radius)
+{
+    if (ready()) {
+        applyPen();
+        m_painter.drawEllipse(toDevice(x, y), radius * m_scale, radius * m_scale);
+    }
+    m_x = x;
+    m_y = y;
+}

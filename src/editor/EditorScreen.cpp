@@ -1,21 +1,514 @@
 #include "EditorScreen.h"
 
+#include "EditorDrawing.h"
+#include "GameListPrintout.h"
+#include "PrintFrame.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QValidator>
+
+namespace {
+// Pasted text does not pass the key filter: the characters a team file cannot hold are
+// dropped from it here, so the box never shows them.
+class StorableTextValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString clean = StorableText(input);
+        if (clean.size() != input.size()) {
+            pos = std::max(0, pos - int(input.size() - clean.size()));
+            input = clean;
+        }
+        return Acceptable;
+    }
+};
+
+constexpr int BoxLengths[6] = {8, 18, 0, 3, 3, 35};
+
+struct ButtonPlace
+{
+    const char *caption;
+    double left, top;
+};
+constexpr ButtonPlace ButtonPlaces[5] = {
+        {"&Print", 192, 52.5},
+        {"&OK", 192, 24.5},
+        {"&Insert Row", 280, 24.5},
+        {"De&lete Row", 280, 52.5},
+        {"&Recalc W/L", 368, 24.5},
+};
+
+constexpr double ScrollLeft = 600;
+constexpr double ScrollWidth = 8;
+} // namespace
+
 EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
     : m_state(state)
     , m_host(host)
-{}
+{
+    QWidget *parent = host.canvasWidget();
+    const double base = host.baseFontSize();
+    for (int i = 0; i < 6; ++i) {
+        auto *e = new QLineEdit(parent);
+        e->setObjectName(QStringLiteral("edit_text(%1)").arg(i));
+        if (BoxLengths[i] > 0)
+            e->setMaxLength(BoxLengths[i]);
+        e->setFrame(false);
+        e->setTextMargins(0, 0, 0, 0);
+        StyleControl(e, 9, 15, QStringLiteral("Arial"), 0.9 * base);
+        const int field = i + 1;
+        if (field == EditorField::Date || field == EditorField::HomeAway || field == EditorField::Us
+            || field == EditorField::Them)
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (field == EditorField::Date || field == EditorField::Opponent || field == EditorField::Note)
+            e->setValidator(new StorableTextValidator(e));
+        // Nothing is ever typed into the H/A box; its keys act on the code.
+        if (field == EditorField::HomeAway)
+            e->setReadOnly(true);
+        e->installEventFilter(this);
+        e->hide();
+        m_text[static_cast<std::size_t>(i)] = e;
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(ButtonPlaces[i].caption), parent);
+        b->setObjectName(QStringLiteral("edit_done(%1)").arg(i));
+        host.placeControl(b, ButtonPlaces[i].left, ButtonPlaces[i].top, 80, 21);
+        b->hide();
+        m_done[static_cast<std::size_t>(i)] = b;
+    }
+    connect(m_done[0], &QPushButton::clicked, this, &EditorScreen::onPrint);
+    connect(m_done[1], &QPushButton::clicked, this, &EditorScreen::onOk);
+    connect(m_done[2], &QPushButton::clicked, this, &EditorScreen::onInsertRow);
+    connect(m_done[3], &QPushButton::clicked, this, &EditorScreen::onDeleteRow);
+    connect(m_done[4], &QPushButton::clicked, this, &EditorScreen::onRecalc);
+
+    m_scroll = new QScrollBar(Qt::Vertical, parent);
+    m_scroll->setObjectName(QStringLiteral("edit_scroll"));
+    m_scroll->setRange(1, 1);
+    m_scroll->setSingleStep(1);
+    m_scroll->setPageStep(11);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    host.placeControl(m_scroll, ScrollLeft, 140, ScrollWidth, 168);
+    m_scroll->hide();
+    connect(m_scroll, &QScrollBar::valueChanged, this, &EditorScreen::onScrollChanged);
+
+    measure();
+}
+
+EditorScreen::~EditorScreen() = default;
+
+EditorPainter EditorScreen::painter(Canvas &canvas)
+{
+    return EditorPainter {canvas, m_state.season, m_host.baseFontSize(), m_cellWidths};
+}
+
+void EditorScreen::measure()
+{
+    // Text widths in canvas units follow the window's size, so they are taken again on every
+    // entry and full repaint.
+    Canvas &c = m_host.canvas();
+    const double base = m_host.baseFontSize();
+    m_cellWidths = MeasureSampleWidths(c, 0.9 * base);
+    m_mouseWidths = MeasureSampleWidths(c, base);
+    for (int f = 1; f <= 6; ++f)
+        placeBox(f);
+}
+
+void EditorScreen::placeBox(int field)
+{
+    const double top = (m_ed.EditRow + 9) * 14.0;
+    const CanvasArea a = FieldCellArea(field, m_ed.EditRow + 10, m_cellWidths);
+    m_host.placeControl(box(field), a.x1, top, a.x2 - a.x1, 14);
+}
+
+void EditorScreen::setBoxText(int field, const QString &text)
+{
+    QLineEdit *e = box(field);
+    if (e->text() != text)
+        e->setText(text);
+    // A score box showing its blanks takes the next digits in their place.
+    if ((field == EditorField::Us || field == EditorField::Them) && !text.isEmpty() && text.trimmed().isEmpty())
+        e->selectAll();
+}
+
+void EditorScreen::showArea(double x1, double y1, double x2, double y2)
+{
+    m_host.showCanvasArea(x1, y1, x2, y2);
+}
 
 void EditorScreen::Enter()
 {
-    // Not built yet: straight back to the idle state.
+    Season &s = m_state.season;
+    m_host.canvas().clear();
+    StartEditing(m_ed, s);
+    measure();
+    for (QPushButton *b : m_done)
+        b->show();
+
+    // Setting up the scroll bar may run its handler, which must neither store nor draw nor
+    // move the cursor worked out above.
+    const EditorState start = m_ed;
+    m_ed.EditSuspend = true;
+    m_editorScrollChange = true;
+    m_scroll->setMaximum(s.NumGames);
+    m_scroll->setValue(start.EditGame);
+    m_editorScrollChange = false;
+    m_scroll->show();
+    m_ed = start;
+    m_ed.EditSuspend = false;
+
+    m_state.window.PaintAllowed = 1;
+    for (QLineEdit *e : m_text)
+        e->hide();
+    LoadEditBox();
+    box(EditorField::Date)->show();
+    focusCurrentBox();
+}
+
+void EditorScreen::paint(Canvas &canvas)
+{
+    m_ed.DrawnTopGame = 0;
+    measure();
+    DrawEditorFrame(canvas, m_host.baseFontSize(), m_state.file.FileTitle, m_state.season.TrackTies == 1);
+    if (m_ed.EditField == EditorField::HomeAway)
+        DrawHomeAwayHint(canvas, m_host.baseFontSize());
+    RefreshEditGrid();
+}
+
+void EditorScreen::RefreshEditGrid()
+{
+    if (m_ed.EditSuspend)
+        return;
+    Canvas &c = m_host.canvas();
+    EditorPainter p = painter(c);
+    if (m_ed.EditPageTop != m_ed.DrawnTopGame) {
+        p.DrawPageRows(m_ed.EditPageTop, m_ed.EditPageBottom);
+        m_ed.DrawnTopGame = m_ed.EditPageTop;
+        showArea(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2);
+    }
+    LoadEditBox();
+    if (m_ed.EditRow != m_ed.PrevEditRow || m_ed.EditField != m_ed.PrevEditField) {
+        if (m_ed.EditField != m_ed.PrevEditField) {
+            box(m_ed.EditField)->show();
+            focusCurrentBox();
+            if (m_ed.EditField == EditorField::HomeAway) {
+                DrawHomeAwayHint(c, m_host.baseFontSize());
+                showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
+            }
+            box(m_ed.PrevEditField)->hide();
+            if (m_ed.PrevEditField == EditorField::HomeAway) {
+                EraseHomeAwayHint(c);
+                showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
+            }
+        }
+        // The cell that was left shows what was stored; a row beyond a shortened season stays
+        // as the full redraw that follows leaves it.
+        const int line = m_ed.PrevEditRow + 10;
+        const int g = m_ed.EditPageTop + m_ed.PrevEditRow - 1;
+        if (g >= 1 && g <= m_state.season.NumGames) {
+            p.DrawFieldCell(m_ed.PrevEditField, line, g);
+            CanvasArea a = FieldCellArea(m_ed.PrevEditField, line, m_cellWidths);
+            if (m_ed.PrevEditField == EditorField::Us || m_ed.PrevEditField == EditorField::Them) {
+                p.DrawRecordCell(line, g);
+                a.x2 = FieldCellArea(RecordCell, line, m_cellWidths).x2;
+            }
+            showArea(a.x1, a.y1, a.x2, a.y2);
+        }
+    }
+    m_ed.PrevEditRow = m_ed.EditRow;
+    m_ed.PrevEditField = m_ed.EditField;
+}
+
+void EditorScreen::LoadEditBox()
+{
+    m_ed.EditRow = m_ed.EditGame - m_ed.EditPageTop + 1;
+    placeBox(m_ed.EditField);
+    setBoxText(m_ed.EditField, EditBoxText(m_state.season, m_ed.EditField, m_ed.EditGame));
+}
+
+void EditorScreen::CommitEditField()
+{
+    m_ed.StayOnField = false;
+    const int f = m_ed.EditField;
+    const int g = m_ed.EditGame;
+    const CommitOutcome out = CommitField(m_state.season, f, g, box(f)->text());
+    m_ed.StayOnField = out.stayOnField;
+    if (out.boxText)
+        setBoxText(f, *out.boxText);
+    const int line = m_ed.EditRow + 10;
+    painter(m_host.canvas()).DrawFieldCell(f, line, g);
+    const CanvasArea a = FieldCellArea(f, line, m_cellWidths);
+    showArea(a.x1, a.y1, a.x2, a.y2);
+}
+
+void EditorScreen::PlaceEditPage()
+{
+    m_state.window.PaintAllowed = 0;
+    PlacePage(m_ed, m_scroll->value(), m_state.season.NumGames);
+    RefreshEditGrid();
+}
+
+void EditorScreen::setScrollValue(int value)
+{
+    m_editorScrollChange = true;
+    m_scroll->setValue(value);
+    m_editorScrollChange = false;
+}
+
+void EditorScreen::setScrollMaximum(int maximum)
+{
+    m_editorScrollChange = true;
+    m_scroll->setMaximum(maximum);
+    m_editorScrollChange = false;
+}
+
+void EditorScreen::onScrollChanged(int)
+{
+    if (!m_editorScrollChange && !m_ed.EditSuspend)
+        CommitEditField();
+    PlaceEditPage();
+}
+
+bool EditorScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == box(EditorField::HomeAway) && m_ed.EditField == EditorField::HomeAway) {
+            changeHomeAway(false);
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    const int key = k->key();
+
+    // Navigation keys.
+    if (mods == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            move(Move::NextField);
+            return true;
+        case Qt::Key_Backtab:
+            move(Move::PreviousField);
+            return true;
+        case Qt::Key_Down:
+            move(Move::NextGame);
+            return true;
+        case Qt::Key_Up:
+            move(Move::PreviousGame);
+            return true;
+        case Qt::Key_PageDown:
+            move(Move::PageOn);
+            return true;
+        case Qt::Key_PageUp:
+            move(Move::PageBack);
+            return true;
+        default:
+            break;
+        }
+    } else if (mods == Qt::ShiftModifier && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        move(Move::PreviousField);
+        return true;
+    }
+
+    // The key filter sees typed characters only; keys with Ctrl or Alt, and keys that type
+    // nothing, are left to the box's own editing.
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QString typed = k->text();
+    if (key == Qt::Key_Backspace)
+        typed = QStringLiteral("\b");
+    if (typed.isEmpty())
+        return false;
+    if (m_ed.EditField == EditorField::HomeAway) {
+        if (typed == QStringLiteral(" "))
+            changeHomeAway(false);
+        else if (typed == QStringLiteral("'"))
+            changeHomeAway(true);
+        return true;
+    }
+    for (QChar c : typed)
+        if (!FieldAcceptsChar(m_ed.EditField, c))
+            return true;
+    return false;
+}
+
+void EditorScreen::changeHomeAway(bool copyFromAbove)
+{
+    Season &s = m_state.season;
+    const int g = m_ed.EditGame;
+    const std::int16_t code = copyFromAbove ? s.HomeAway[g - 1] : ToggledHomeAway(s.HomeAway[g]);
+    s.HomeAway[g] = code;
+    setBoxText(EditorField::HomeAway, HomeAwayText(code));
+}
+
+void EditorScreen::move(Move m)
+{
+    CommitEditField();
+    if (m_ed.StayOnField)
+        return;
+    const int numGames = m_state.season.NumGames;
+    switch (m) {
+    case Move::NextGame:
+        nextGame();
+        break;
+    case Move::PreviousGame:
+        previousGame();
+        break;
+    case Move::NextField:
+        if (m_ed.EditField + 1 > 6) {
+            m_ed.EditField = 1;
+            if (m_ed.EditGame < numGames)
+                nextGame();
+            else
+                PlaceEditPage();
+        } else {
+            ++m_ed.EditField;
+            PlaceEditPage();
+        }
+        break;
+    case Move::PreviousField:
+        if (m_ed.EditField - 1 < 1) {
+            m_ed.EditField = 6;
+            if (m_ed.EditGame > 1)
+                previousGame();
+            else
+                PlaceEditPage();
+        } else {
+            --m_ed.EditField;
+            PlaceEditPage();
+        }
+        break;
+    case Move::PageOn:
+    case Move::PageBack: {
+        const int step = m == Move::PageOn ? 11 : -11;
+        setScrollValue(std::clamp(m_ed.EditGame + step, 1, numGames));
+        break;
+    }
+    }
+}
+
+void EditorScreen::nextGame()
+{
+    if (m_ed.EditGame < m_state.season.NumGames) {
+        m_ed.EditRow = std::min(m_ed.EditRow + 1, EditPageRows);
+        setScrollValue(m_ed.EditGame + 1);
+    }
+}
+
+void EditorScreen::previousGame()
+{
+    if (m_ed.EditGame > 1) {
+        m_ed.EditRow = std::max(m_ed.EditRow - 1, 1);
+        setScrollValue(m_ed.EditGame - 1);
+    }
+}
+
+void EditorScreen::mousePress(Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y)
+{
+    m_state.window.PaintAllowed = 0;
+    if (button != Qt::LeftButton)
+        return;
+    CommitEditField();
+    const std::optional<int> row = RowAtY(y, m_ed);
+    if (row) {
+        if (const std::optional<int> field = FieldAtX(x, m_mouseWidths))
+            m_ed.EditField = *field;
+        if (*row != m_ed.EditRow) {
+            m_ed.EditRow = *row;
+            setScrollValue(m_ed.EditPageTop + m_ed.EditRow - 1);
+        } else {
+            PlaceEditPage();
+        }
+    }
+    focusCurrentBox();
+}
+
+void EditorScreen::commitForClose()
+{
+    if (m_state.window.CurrentScreen == ScreenCode::Editor)
+        CommitEditField();
+}
+
+void EditorScreen::focusCurrentBox()
+{
+    box(m_ed.EditField)->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorScreen::hideControls()
+{
+    m_scroll->hide();
+    for (QLineEdit *e : m_text)
+        e->hide();
+    for (QPushButton *b : m_done)
+        b->hide();
+}
+
+void EditorScreen::onOk()
+{
+    CommitEditField();
+    m_state.season.FindLastPlayedGame();
+    hideControls();
     m_host.ReturnToIdle();
 }
 
-void EditorScreen::paint(Canvas &)
-{}
+void EditorScreen::onInsertRow()
+{
+    CommitEditField();
+    Season &s = m_state.season;
+    if (InsertGame(s, m_ed.EditGame)) {
+        if (m_ed.EditPageBottom < EditPageRows)
+            ++m_ed.EditPageBottom;
+        setScrollMaximum(s.NumGames);
+        RecalcRecords(s);
+        m_ed.DrawnTopGame = 0;
+        RefreshEditGrid();
+    }
+    focusCurrentBox();
+}
 
-void EditorScreen::mousePress(Qt::MouseButton, Qt::KeyboardModifiers, double, double)
-{}
+void EditorScreen::onDeleteRow()
+{
+    CommitEditField();
+    Season &s = m_state.season;
+    const int before = s.NumGames;
+    if (DeleteGame(s, m_ed.EditGame)) {
+        if (m_ed.EditPageBottom == before)
+            --m_ed.EditPageBottom;
+        // When the last game went, the value falls with the maximum and places the page.
+        setScrollMaximum(s.NumGames);
+        RecalcRecords(s);
+        m_ed.DrawnTopGame = 0;
+        RefreshEditGrid();
+    }
+    focusCurrentBox();
+}
 
-void EditorScreen::commitForClose()
-{}
+void EditorScreen::onRecalc()
+{
+    CommitEditField();
+    RecalcRecords(m_state.season);
+    m_ed.DrawnTopGame = 0;
+    RefreshEditGrid();
+    focusCurrentBox();
+}
+
+void EditorScreen::onPrint()
+{
+    CommitEditField();
+    PrintServices services {m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
+    RunPrintout(services, QStringLiteral("games"), [this](PrinterPage &page) {
+        RecalcRecords(m_state.season);
+        return PrintGameList(page, m_state.season, m_state.file.FileTitle);
+    });
+    focusCurrentBox();
+}

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "EditorCursor.h"
 #include "ProgramState.h"
 #include "ScreenHost.h"
 
+#include <array>
 #include <QObject>
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+struct EditorPainter;
 
 // The game editor (screen code 5): twelve rows a page, field entry, row operations, game list printout.
 class EditorScreen : public QObject
@@ -11,6 +18,7 @@ class EditorScreen : public QObject
     Q_OBJECT
 public:
     EditorScreen(ProgramState &state, ScreenHost &host);
+    ~EditorScreen() override;
 
     // Entering the editor; the caller has the window painted.
     void Enter();
@@ -20,7 +28,50 @@ public:
     // Stores the current box before the program may end (the window's close request).
     void commitForClose();
 
+    const EditorState &editorState() const { return m_ed; }
+
+    // The editor's operations, also reached from its keys, mouse and buttons.
+    void RefreshEditGrid();
+    void LoadEditBox();
+    void CommitEditField();
+    void PlaceEditPage();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    enum class Move { NextField, PreviousField, NextGame, PreviousGame, PageOn, PageBack };
+
+    QLineEdit *box(int field) const { return m_text[static_cast<std::size_t>(field - 1)]; }
+    EditorPainter painter(Canvas &canvas);
+    void measure();
+    void placeBox(int field);
+    void setBoxText(int field, const QString &text);
+    void showArea(double x1, double y1, double x2, double y2);
+    // A change of the scroll value made by the editor itself: it places the page, never commits.
+    void setScrollValue(int value);
+    void setScrollMaximum(int maximum);
+    void onScrollChanged(int value);
+    void move(Move m);
+    void nextGame();
+    void previousGame();
+    void changeHomeAway(bool copyFromAbove);
+    void focusCurrentBox();
+    void hideControls();
+
+    void onOk();
+    void onInsertRow();
+    void onDeleteRow();
+    void onRecalc();
+    void onPrint();
+
     ProgramState &m_state;
     ScreenHost &m_host;
+    EditorState m_ed;
+    SampleWidths m_cellWidths; // at 0.9 x BaseFontSize: cells and boxes
+    SampleWidths m_mouseWidths; // at BaseFontSize: the mouse's field ranges
+    std::array<QLineEdit *, 6> m_text {};
+    std::array<QPushButton *, 5> m_done {};
+    QScrollBar *m_scroll = nullptr;
+    bool m_editorScrollChange = false;
 };

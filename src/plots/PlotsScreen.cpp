@@ -1,18 +1,263 @@
 #include "PlotsScreen.h"
 
+#include "PlotPrintout.h"
+#include "PrintFrame.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const char *const PlotCaptions[9] = {
+        "&Overall Winning Percentage",
+        "Overall &Games Over 0.500",
+        "Overall Win/Loss &Streaks",
+        "Home/Away Winning &Percentages",
+        "&Home Win/Loss Streaks",
+        "&Away Win/Loss Streaks",
+        "&Team/Opponent Scores",
+        "&Margin of Victory",
+        "&Exit Plots",
+};
+
+struct LabelPlace
+{
+    double left;
+    double top;
+    const char *widthOf; // null: `width` units
+    double width;
+};
+
+// plabel(0..22) where the panel wants them; the third column (10, 13, 16) is set per plot.
+const LabelPlace LabelPlaces[23] = {
+        {552, 28, "000", 0},      {584, 28, "Home", 0},     {552, 42, "00/00/00", 0}, {488, 56, nullptr, 144},
+        {520, 70, "W ", 0},       {540, 70, "000-000", 0},  {592, 98, nullptr, 40},   {592, 112, nullptr, 40},
+        {508, 154, "000", 0},     {552, 154, "000", 0},     {584, 154, "(0.000)", 0}, {508, 182, "000", 0},
+        {552, 182, "000", 0},     {584, 182, "(0.000)", 0}, {508, 210, "000", 0},     {552, 210, "000", 0},
+        {584, 210, "(0.000)", 0}, {564, 238, "W ", 0},      {564, 252, "W ", 0},      {564, 266, "W ", 0},
+        {592, 238, "000", 0},     {592, 252, "000", 0},     {592, 266, "000", 0},
+};
+
+bool IsCyanLabel(int i)
+{
+    return i == 1 || i == 4 || (i >= 17 && i <= 19);
+}
+
+bool IsThirdColumn(int i)
+{
+    return i == 10 || i == 13 || i == 16;
+}
+
+} // namespace
+
 PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     : m_state(state)
     , m_host(host)
-{}
+{
+    QWidget *parent = host.canvasWidget();
+    const double base = host.baseFontSize();
+
+    for (int i = 0; i < 9; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(PlotCaptions[i]), parent);
+        b->setObjectName(QStringLiteral("plot_title(%1)").arg(i));
+        StyleControl(b, -1, -1, QStringLiteral("Arial"), 0.9 * base, true);
+        if (i < 8)
+            host.placeControl(b, 184, 84 + 24 * i, 272, 21);
+        else
+            host.placeControl(b, 232, 283, 176, 21);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, i] { plotTitleClicked(i); });
+        m_plotTitle[static_cast<std::size_t>(i)] = b;
+    }
+
+    const char *doneCaptions[2] = {"&Print", "&OK"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(doneCaptions[i]), parent);
+        b->setObjectName(QStringLiteral("plot_done(%1)").arg(i));
+        StyleControl(b, -1, -1, QStringLiteral("MS Sans Serif"), 8.25, true);
+        host.placeControl(b, i == 1 ? 490 : 564, 319, 64, 21);
+        b->hide();
+        m_plotDone[static_cast<std::size_t>(i)] = b;
+    }
+    connect(m_plotDone[0], &QPushButton::clicked, this, [this] { PrintPlot(); });
+    connect(m_plotDone[1], &QPushButton::clicked, this, [this] { okClicked(); });
+
+    m_gscroll = new QScrollBar(Qt::Horizontal, parent);
+    m_gscroll->setObjectName(QStringLiteral("gscroll"));
+    m_gscroll->setMinimum(1);
+    m_gscroll->setMaximum(1);
+    m_gscroll->setSingleStep(1);
+    m_gscroll->setPageStep(10);
+    host.placeControl(m_gscroll, 504, 301, 112, 12);
+    m_gscroll->hide();
+    m_gscroll->installEventFilter(this);
+    connect(m_gscroll, &QScrollBar::valueChanged, this, [this](int v) { gscrollChanged(v); });
+
+    for (int i = 0; i < 23; ++i) {
+        auto *l = new QLabel(parent);
+        l->setObjectName(QStringLiteral("plabel(%1)").arg(i));
+        StyleControl(l, 0, IsCyanLabel(i) ? 11 : 15, QStringLiteral("Arial"), base);
+        l->setAlignment((i <= 7 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setTextFormat(Qt::PlainText);
+        l->hide();
+        m_plabel[static_cast<std::size_t>(i)] = l;
+    }
+    placeLabels();
+}
+
+void PlotsScreen::placeLabels()
+{
+    // Widths given as a text's width are measured in the labels' font, in canvas units at
+    // the window's present scale.
+    QWidget *canvas = m_host.canvasWidget();
+    const double scale = std::max(1, canvas->width()) / Canvas::Width;
+    const QFontMetricsF fm(m_plabel[0]->font());
+    auto widthOf = [&](const char *text) { return fm.horizontalAdvance(QString::fromLatin1(text)) / scale; };
+    const bool ties = m_state.season.TrackTies == 1;
+    for (int i = 0; i < 23; ++i) {
+        const LabelPlace &p = LabelPlaces[i];
+        double left = p.left;
+        double width = p.widthOf ? widthOf(p.widthOf) : p.width;
+        if (IsThirdColumn(i) && ties) {
+            left = 604;
+            width = widthOf("000");
+        }
+        m_host.placeControl(m_plabel[static_cast<std::size_t>(i)], left, p.top, width, 14);
+    }
+}
 
 void PlotsScreen::Enter()
 {
-    // Not built yet: straight back to the idle state.
-    m_host.ReturnToIdle();
+    m_plot.PlotNumber = 1;
+    m_plot.PlotsActive = 1;
+    Statistics &stats = m_state.stats;
+    if (stats.StatsCurrent == 0)
+        ComputeStatistics(m_state.season, stats);
+    if (stats.PlayedGames == 0) {
+        m_host.prompter().message(QStringLiteral("No game results found."),
+                                  QStringLiteral("No Plots Possible"),
+                                  PromptButtons::Ok,
+                                  PromptIcon::None);
+        m_host.ReturnToIdle();
+        m_plot.PlotsActive = 0;
+        return;
+    }
+    ShowPlotsMenu();
 }
 
-void PlotsScreen::paintMenu(Canvas &)
-{}
+void PlotsScreen::ShowPlotsMenu()
+{
+    m_state.window.CurrentScreen = ScreenCode::PlotsMenu;
+    for (QPushButton *b : m_plotTitle)
+        b->show();
+}
 
-void PlotsScreen::paintPlot(Canvas &)
-{}
+void PlotsScreen::paintMenu(Canvas &canvas)
+{
+    DrawPlotsMenu(canvas);
+}
+
+void PlotsScreen::paintPlot(Canvas &canvas)
+{
+    // The retained picture is not erased by the system before a paint; text drawn again on
+    // top of itself would thicken.
+    canvas.clear();
+    DrawPlotScreen(canvas, m_plot, m_state.season, m_state.stats, *this);
+}
+
+void PlotsScreen::plotTitleClicked(int i)
+{
+    for (QPushButton *b : m_plotTitle)
+        b->hide();
+    if (i == 8) {
+        m_plot.PlotsActive = 0;
+        m_host.ReturnToIdle();
+        return;
+    }
+    m_plot.PlotReady = 0;
+    const Statistics &stats = m_state.stats;
+    m_host.setBusy(true);
+    m_plot.PlotNumber = i + 1;
+    m_state.window.CurrentScreen = ScreenCode::PlotDisplay;
+    Canvas &canvas = m_host.canvas();
+    canvas.setBackgroundColor(PlotBackground);
+    ChoosePlot(m_plot, i + 1, stats);
+    canvas.clear();
+    placeLabels();
+    m_host.setBusy(false);
+
+    for (QPushButton *b : m_plotDone)
+        b->show();
+    for (QLabel *l : m_plabel)
+        l->show();
+    if (m_plot.def.SeriesCount == 1)
+        m_plabel[7]->hide();
+
+    m_gscroll->setMaximum(stats.PlayedGames);
+    m_gscroll->setValue(stats.PlayedGames);
+    m_gscroll->show();
+    m_plot.SelectedGame = stats.PlayedGames;
+    m_plot.CursorGame = m_plot.SelectedGame;
+
+    m_host.RepaintNow();
+    m_gscroll->setFocus();
+}
+
+void PlotsScreen::okClicked()
+{
+    m_gscroll->hide();
+    for (QLabel *l : m_plabel)
+        l->hide();
+    for (QPushButton *b : m_plotDone)
+        b->hide();
+    m_host.canvas().setBackgroundColor(PaletteColor(15));
+    ShowPlotsMenu();
+    m_host.RepaintNow();
+}
+
+void PlotsScreen::PrintPlot()
+{
+    PrintServices services {m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
+    const QString fileTitle = m_state.file.FileTitle;
+    RunPrintout(services, QStringLiteral("plot"), [&](PrinterPage &page) {
+        return ::PrintPlot(page, m_plot, m_state.stats, fileTitle);
+    });
+}
+
+void PlotsScreen::gscrollChanged(int value)
+{
+    m_plot.SelectedGame = value;
+    if (m_plot.PlotReady != 1)
+        return;
+    const CanvasArea area = ShowSelectedGame(m_host.canvas(), m_plot, m_state.season, m_state.stats, *this);
+    m_host.showCanvasArea(area.x1, area.y1, area.x2, area.y2);
+}
+
+bool PlotsScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt 6.4 turns the arrow keys round on a horizontal scroll bar (its inverted controls are
+    // meant for the wheel): Left must step back a game and Right forward.
+    if (watched == m_gscroll && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Left) {
+                m_gscroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                return true;
+            }
+            if (key->key() == Qt::Key_Right) {
+                m_gscroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PlotsScreen::setPanelLabel(int index, const QString &text)
+{
+    m_plabel[static_cast<std::size_t>(index)]->setText(text);
+}

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "PlotRender.h"
+#include "PlotSeries.h"
 #include "ProgramState.h"
 #include "ScreenHost.h"
 
+#include <array>
 #include <QObject>
 
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
 // The plots menu (screen code -2) and the plot display (screen code 6) with its printout.
-class PlotsScreen : public QObject
+class PlotsScreen : public QObject, private PanelLabelSink
 {
     Q_OBJECT
 public:
@@ -17,7 +24,27 @@ public:
     void paintMenu(Canvas &canvas);
     void paintPlot(Canvas &canvas);
 
+    const PlotState &plotState() const { return m_plot; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void ShowPlotsMenu();
+    void plotTitleClicked(int i);
+    void okClicked();
+    void PrintPlot();
+    void gscrollChanged(int value);
+    // Places plabel(0..22), the third column for TrackTies, in the labels' font.
+    void placeLabels();
+    void setPanelLabel(int index, const QString &text) override;
+
     ProgramState &m_state;
     ScreenHost &m_host;
+    PlotState m_plot;
+
+    std::array<QPushButton *, 9> m_plotTitle {};
+    std::array<QPushButton *, 2> m_plotDone {};
+    QScrollBar *m_gscroll = nullptr;
+    std::array<QLabel *, 23> m_plabel {};
 };

@@ -1,6 +1,13 @@
 #include "Report.h"
 
-ReportOutcome ReportGames(ReportJob &, PrinterPage &)
+#include "EditorCursor.h"
+#include "GameListPrintout.h"
+
+ReportOutcome ReportGames(ReportJob &job, PrinterPage &page)
 {
-    return {ReportExit::Usage, QStringLiteral("this printout is not available yet")};
+    // The printed records are always those of a full recalculation.
+    RecalcRecords(job.state.season);
+    if (!PrintGameList(page, job.state.season, job.state.file.FileTitle))
+        return {ReportExit::FileError, QStringLiteral("scorewell-report: ") + page.errorString()};
+    return {};
 }

@@ -1,6 +1,7 @@
 #include "Statistics.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 
 int GameResult(const Season &season, int g)
 {
@@ -21,6 +22,19 @@ struct WindowCount
     int wins = 0;
     int ties = 0;
 };
+
+// floor(games x (a/b + c/d) / 2 + 1/2) in whole numbers, a side without games counting 0.
+// Doubles would put some exact halves (3 of 7 away games won, 21 games: 4.5) just below.
+std::int16_t PredictedCount(int games, int homeCount, int homeGames, int awayCount, int awayGames)
+{
+    const std::int64_t b = homeGames != 0 ? homeGames : 1;
+    const std::int64_t a = homeGames != 0 ? homeCount : 0;
+    const std::int64_t d = awayGames != 0 ? awayGames : 1;
+    const std::int64_t c = awayGames != 0 ? awayCount : 0;
+    const std::int64_t num = games * (a * d + c * b);
+    const std::int64_t den = b * d;
+    return static_cast<std::int16_t>((num + den) / (2 * den));
+}
 
 WindowCount CountResults(const Statistics &s, int from, int to)
 {
@@ -50,7 +64,8 @@ void ComputeStatistics(const Season &season, Statistics &s)
     s.OppHigh = -1000;
     s.OppLow = 1000;
 
-    const int last = std::min<int>(season.LastResultGame, Season::Capacity - 1);
+    // Rows above NumGames may hold games of a longer season the file had before.
+    const int last = std::min<int>({season.LastResultGame, season.NumGames, Season::MaxGames});
     for (int i = 1; i <= last; ++i) {
         if (!season.isPlayed(i))
             continue;
@@ -191,7 +206,6 @@ void ComputeStatistics(const Season &season, Statistics &s)
         s.AwayPct = 100.0 * s.AwayWins / s.AwayGames;
         s.AwayTiePct = 100.0 * s.AwayTies / s.AwayGames;
     }
-    s.PredictedWins = static_cast<std::int16_t>(std::floor(season.NumGames * (s.HomePct + s.AwayPct) / 200.0 + 0.5));
-    s.PredictedTies
-            = static_cast<std::int16_t>(std::floor(season.NumGames * (s.HomeTiePct + s.AwayTiePct) / 200.0 + 0.5));
+    s.PredictedWins = PredictedCount(season.NumGames, s.HomeWins, s.HomeGames, s.AwayWins, s.AwayGames);
+    s.PredictedTies = PredictedCount(season.NumGames, s.HomeTies, s.HomeGames, s.AwayTies, s.AwayGames);
 }

@@ -1,15 +1,73 @@
 #include "SummaryScreen.h"
 
+#include "PrintFrame.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr double ButtonWidth = 64;
+constexpr double ButtonHeight = 21;
+constexpr double PrintLeft = 360;
+constexpr double DoneLeft = 248;
+} // namespace
+
 SummaryScreen::SummaryScreen(ProgramState &state, ScreenHost &host)
     : m_state(state)
     , m_host(host)
-{}
+{
+    QWidget *parent = m_host.canvasWidget();
+    m_print = new QPushButton(QStringLiteral("&Print"), parent);
+    m_print->setObjectName(QStringLiteral("tres_print"));
+    m_done = new QPushButton(QStringLiteral("&OK"), parent);
+    m_done->setObjectName(QStringLiteral("tres_done"));
+    const double top = SummaryButtonTop(m_layout);
+    m_host.placeControl(m_print, PrintLeft, top, ButtonWidth, ButtonHeight);
+    m_host.placeControl(m_done, DoneLeft, top, ButtonWidth, ButtonHeight);
+    m_print->hide();
+    m_done->hide();
+    connect(m_print, &QPushButton::clicked, this, &SummaryScreen::print);
+    connect(m_done, &QPushButton::clicked, this, &SummaryScreen::done);
+}
 
 void SummaryScreen::Enter()
 {
-    // Not built yet: straight back to the idle state.
+    const QString title = QStringLiteral("No Summary Possible");
+    if (m_state.season.LastResultGame == 0) {
+        m_host.prompter().message(QStringLiteral("No results found."), title, PromptButtons::Ok, PromptIcon::None);
+        m_host.ReturnToIdle();
+        return;
+    }
+    if (m_state.stats.StatsCurrent == 0)
+        ComputeStatistics(m_state.season, m_state.stats);
+    if (m_state.stats.PlayedGames == 0) {
+        m_host.prompter().message(QStringLiteral("No game results found."), title, PromptButtons::Ok, PromptIcon::None);
+        m_host.ReturnToIdle();
+        return;
+    }
+    m_layout = SummaryLayoutFor(m_state.stats.PlayedGames);
+    const double top = SummaryButtonTop(m_layout);
+    m_host.placeControl(m_print, PrintLeft, top, ButtonWidth, ButtonHeight);
+    m_host.placeControl(m_done, DoneLeft, top, ButtonWidth, ButtonHeight);
+    m_print->show();
+    m_done->show();
+}
+
+void SummaryScreen::paint(Canvas &canvas)
+{
+    DrawTeamSummary(canvas, m_state);
+}
+
+void SummaryScreen::done()
+{
+    m_print->hide();
+    m_done->hide();
     m_host.ReturnToIdle();
 }
 
-void SummaryScreen::paint(Canvas &)
-{}
+void SummaryScreen::print()
+{
+    PrintServices services {m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
+    RunPrintout(services, QStringLiteral("summary"), [this](PrinterPage &page) {
+        return PrintTeamSummary(page, m_state);
+    });
+}

@@ -2,8 +2,11 @@
 
 #include "ProgramState.h"
 #include "ScreenHost.h"
+#include "SummaryCore.h"
 
 #include <QObject>
+
+class QPushButton;
 
 // The team results summary (screen code 7) and its printout.
 class SummaryScreen : public QObject
@@ -17,6 +20,12 @@ public:
     void paint(Canvas &canvas);
 
 private:
+    void done();
+    void print();
+
     ProgramState &m_state;
     ScreenHost &m_host;
+    SummaryLayout m_layout;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_done = nullptr;
 };

@@ -1,16 +1,116 @@
 #include "NewFileScreen.h"
 
+#include "CellPrimitives.h"
+#include "NumberFormat.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
 NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &host)
     : m_season(season)
     , m_window(window)
     , m_host(host)
-{}
+{
+    QWidget *parent = host.canvasWidget();
+    const double base = host.baseFontSize();
+    const QString arial = QStringLiteral("Arial");
+
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    const char *captions[2] = {"  &Yes", "  &No"};
+    const double tops[2] = {9.5 * 14, 10.5 * 14};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QRadioButton(QString::fromLatin1(captions[i]), parent);
+        b->setObjectName(QStringLiteral("new_btn(%1)").arg(i));
+        StyleControl(b, 1, 15, arial, base);
+        host.placeControl(b, 288, tops[i], 72, 14);
+        b->hide();
+        m_group->addButton(b, i);
+        m_btn[static_cast<std::size_t>(i)] = b;
+    }
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            m_season.TrackTies = static_cast<std::int16_t>(id == 0 ? 1 : 0);
+    });
+
+    m_label = new QLabel(parent);
+    m_label->setObjectName(QStringLiteral("new_label"));
+    m_label->setAlignment(Qt::AlignCenter);
+    StyleControl(m_label, 9, 15, arial, base);
+    host.placeControl(m_label, 280, 196, 72, 14);
+    m_label->hide();
+
+    m_scroll = new QScrollBar(Qt::Horizontal, parent);
+    m_scroll->setObjectName(QStringLiteral("new_scroll"));
+    m_scroll->setRange(1, Season::MaxGames);
+    m_scroll->setSingleStep(1);
+    m_scroll->setPageStep(10);
+    host.placeControl(m_scroll, 280, 210, 72, 14);
+    m_scroll->hide();
+    connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
+        m_season.NumGames = static_cast<std::int16_t>(value);
+        showLength(value);
+    });
+
+    m_done = new QPushButton(QStringLiteral("&OK"), parent);
+    m_done->setObjectName(QStringLiteral("new_done"));
+    host.placeControl(m_done, 35.5 * 8, 17.5 * 14, 64, 21);
+    m_done->hide();
+    connect(m_done, &QPushButton::clicked, this, &NewFileScreen::onOk);
+}
+
+void NewFileScreen::showLength(int games)
+{
+    m_label->setText(StrNumber(games));
+}
 
 void NewFileScreen::Open()
 {
-    // Not built yet: straight back to the idle state.
-    m_host.ReturnToIdle();
+    m_done->show();
+    {
+        // Showing the length must not change it: a season longer than the bar's 200 games
+        // (possible only from a team file) keeps its length until the bar is moved.
+        const QSignalBlocker block(m_scroll);
+        m_scroll->setValue(m_season.NumGames);
+    }
+    m_scroll->show();
+    showLength(m_season.NumGames);
+    m_label->show();
+    m_btn[m_season.TrackTies == 1 ? 0 : 1]->setChecked(true);
+    for (QRadioButton *b : m_btn)
+        b->show();
 }
 
-void NewFileScreen::paint(Canvas &)
-{}
+void NewFileScreen::paint(Canvas &canvas)
+{
+    canvas.setFontSize(m_host.baseFontSize());
+    ClearBox(canvas, 1, 28, 25, 50);
+    const QString title
+            = m_window.CurrentCommand == 2 ? QStringLiteral("CHANGE FILE INFO") : QStringLiteral("NEW TEAM FILE");
+    DrawShadowPanel(canvas, 12, 1, 4, 30, 17, 21);
+    canvas.setFontBold(true);
+    PrintCenteredAtCell(canvas, 14, 5, 40.5, title);
+    PrintCenteredAtCell(canvas, 14, 13.5, 40.5, QStringLiteral("Number of Games"));
+    canvas.setFontBold(false);
+    PrintAtCell(canvas, 11, 7, 33, QStringLiteral("Do you want to"));
+    PrintAtCell(canvas, 11, 8, 33, QStringLiteral("track tie games"));
+    PrintAtCell(canvas, 11, 9, 33, QStringLiteral("separately?"));
+}
+
+void NewFileScreen::onOk()
+{
+    if (m_season.NumGames > m_window.PrevNumGames)
+        for (int g = m_window.PrevNumGames + 1; g <= m_season.NumGames; ++g)
+            m_season.clearRow(g);
+    m_season.FindLastPlayedGame();
+    for (QRadioButton *b : m_btn)
+        b->hide();
+    m_label->hide();
+    m_scroll->hide();
+    m_done->hide();
+    m_host.ReturnToIdle();
+}

@@ -3,7 +3,14 @@
 #include "ScreenHost.h"
 #include "Season.h"
 
+#include <array>
 #include <QObject>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 
 // The new-file / file-information screen (screen codes 1 and 2): season length and ties.
 class NewFileScreen : public QObject
@@ -17,7 +24,15 @@ public:
     void paint(Canvas &canvas);
 
 private:
+    void showLength(int games);
+    void onOk();
+
     Season &m_season;
     WindowState &m_window;
     ScreenHost &m_host;
+    std::array<QRadioButton *, 2> m_btn {};
+    QButtonGroup *m_group = nullptr;
+    QLabel *m_label = nullptr;
+    QScrollBar *m_scroll = nullptr;
+    QPushButton *m_done = nullptr;
 };

@@ -1,14 +1,69 @@
 #include "HelpAbout.h"
 
+#include "AboutBox.h"
+#include "HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString HelpFileName = QStringLiteral("team.html");
+
+QStringList DefaultSearchFolders(const QString &startFolder)
+{
+    QStringList folders;
+    auto add = [&folders](const QString &folder) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.isEmpty() && !folders.contains(clean))
+            folders << clean;
+    };
+    add(startFolder);
+    add(QStringLiteral(SCOREWELL_DATA_DIR));
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (!exeDir.isEmpty()) {
+        // An installation moved to another prefix keeps its data beside bin/.
+        add(exeDir + QStringLiteral("/../share/scorewell"));
+        add(exeDir);
+    }
+#ifdef SCOREWELL_HELP_SOURCE_DIR
+    // Running from the build tree.
+    add(QStringLiteral(SCOREWELL_HELP_SOURCE_DIR));
+#endif
+    return folders;
+}
+} // namespace
+
 HelpAbout::HelpAbout(QWidget *owner, QString startFolder)
     : m_owner(owner)
     , m_startFolder(std::move(startFolder))
-{}
+    , m_searchFolders(DefaultSearchFolders(m_startFolder))
+{
+    // Made once at start-up, hidden, centred on the screen.
+    m_aboutBox = new AboutBox(m_owner);
+    m_aboutBox->hide();
+}
 
 HelpAbout::~HelpAbout() = default;
 
+QString HelpAbout::findHelpDocument() const
+{
+    for (const QString &folder : m_searchFolders) {
+        const QFileInfo file(QDir(folder).filePath(HelpFileName));
+        if (file.isFile() && file.isReadable())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
 void HelpAbout::ShowHelpContents()
-{}
+{
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(m_owner);
+    m_helpWindow->showContents(findHelpDocument(), m_searchFolders);
+}
 
 void HelpAbout::ShowAbout()
-{}
+{
+    m_aboutBox->exec();
+}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class AboutBox;
+class HelpWindow;
 class QWidget;
 
 // Help contents and the about box.
@@ -14,7 +17,21 @@ public:
     void ShowHelpContents();
     void ShowAbout();
 
+    // The folders searched for the help document, in order: the start-up folder first.
+    QStringList helpSearchFolders() const { return m_searchFolders; }
+    void setHelpSearchFolders(QStringList folders) { m_searchFolders = std::move(folders); }
+    // The help document's path, or empty when it is in none of the folders.
+    QString findHelpDocument() const;
+
+    // Null until help is first shown.
+    HelpWindow *helpWindow() const { return m_helpWindow; }
+    AboutBox *aboutBox() const { return m_aboutBox; }
+
 private:
     QWidget *m_owner;
     QString m_startFolder;
+    QStringList m_searchFolders;
+    // Both are children of the owner, which destroys them.
+    HelpWindow *m_helpWindow = nullptr;
+    AboutBox *m_aboutBox = nullptr;
 };

@@ -62,7 +62,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     const double screenTwips = screenRect.width() * 1440.0 / dpi;
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(screenTwips / 800.0);
-    setFont(font);
     w.BaseFontSize = QFontInfo(font).pointSizeF();
     setGeometry(screenRect);
 
@@ -72,6 +71,8 @@ MainWindow::MainWindow(MainWindowOptions options)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_canvasWidget = new CanvasWidget(central);
+    // The screens' font; the menu bar keeps the system's.
+    m_canvasWidget->setFont(font);
     layout->addWidget(m_canvasWidget);
     setCentralWidget(central);
     QtCanvas &qc = m_canvasWidget->canvas();
@@ -473,6 +474,9 @@ void MainWindow::PaintScreen()
         return;
     }
     Canvas &c = canvas();
+    // The whole screen is drawn on a blank canvas, as a window erases its background before
+    // it paints; screens may leave areas untouched that an earlier screen drew on.
+    c.clear();
     switch (w.CurrentScreen) {
     case ScreenCode::PlotsMenu:
         m_plots->paintMenu(c);

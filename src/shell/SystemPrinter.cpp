@@ -1,14 +1,64 @@
 #include "SystemPrinter.h"
 
+#include "QtPrinterPage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+
 namespace {
-class NoPrinterFactory : public PrinterPageFactory
+
+class SystemPrinterFactory : public PrinterPageFactory
 {
 public:
-    std::unique_ptr<PrinterPage> createPage(const QString &) override { return nullptr; }
+    SystemPrinterFactory(std::function<QString()> pdfBase, std::function<QString()> defaultPrinterName)
+        : m_pdfBase(std::move(pdfBase))
+        , m_defaultPrinterName(std::move(defaultPrinterName))
+    { }
+
+    std::unique_ptr<PrinterPage> createPage(const QString &printoutName) override
+    {
+        const QString printer = m_defaultPrinterName();
+        if (!printer.isEmpty())
+            return QtPrinterPage::forPrinter(printer);
+        // Without a printer a plain QPrinter turns into a PDF printer with no file and fails
+        // to start, so the printout goes to a file the user is told about.
+        const QString path = UnusedPdfPath(m_pdfBase(), printoutName);
+        auto page = QtPrinterPage::forPdfFile(path);
+        page->setCompletionMessage(QStringLiteral("There is no printer, so the printout was saved as %1.")
+                                           .arg(QDir::toNativeSeparators(path)));
+        return page;
+    }
+
+private:
+    std::function<QString()> m_pdfBase;
+    std::function<QString()> m_defaultPrinterName;
 };
+
+QString SystemDefaultPrinterName()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return info.isNull() ? QString() : info.printerName();
+}
+
 } // namespace
 
-std::unique_ptr<PrinterPageFactory> CreateSystemPrinterFactory(std::function<QString()>)
+QString UnusedPdfPath(const QString &pdfBase, const QString &printoutName)
 {
-    return std::make_unique<NoPrinterFactory>();
+    const QString stem = QFileInfo(pdfBase + u'-' + printoutName).absoluteFilePath();
+    QString path = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("-%1.pdf").arg(n);
+    return path;
+}
+
+std::unique_ptr<PrinterPageFactory> CreateSystemPrinterFactory(std::function<QString()> pdfBase)
+{
+    return CreateSystemPrinterFactory(std::move(pdfBase), SystemDefaultPrinterName);
+}
+
+std::unique_ptr<PrinterPageFactory> CreateSystemPrinterFactory(std::function<QString()> pdfBase,
+                                                               std::function<QString()> defaultPrinterName)
+{
+    return std::make_unique<SystemPrinterFactory>(std::move(pdfBase), std::move(defaultPrinterName));
 }

@@ -2,10 +2,18 @@
 
 #include "PrinterPage.h"
 
-#include <QString>
 #include <functional>
 #include <memory>
+#include <QString>
 
 // The printer of the app: the system's default printer, or with none a PDF file. `pdfBase`
 // gives the folder and file title a PDF printout is named after ("/teams/LIONS").
 std::unique_ptr<PrinterPageFactory> CreateSystemPrinterFactory(std::function<QString()> pdfBase);
+
+// The same with the default printer's name supplied (empty for none), so tests never reach
+// a real printer.
+std::unique_ptr<PrinterPageFactory> CreateSystemPrinterFactory(std::function<QString()> pdfBase,
+                                                               std::function<QString()> defaultPrinterName);
+
+// `<pdfBase>-<printoutName>.pdf`, or with -2, -3 ... before ".pdf" when that file exists.
+QString UnusedPdfPath(const QString &pdfBase, const QString &printoutName);

@@ -1,5 +1,52 @@
 #include "Toolbar.h"
 
+#include "Canvas.h"
+#include "ToolIcons.h"
+
+#include <cmath>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+constexpr int PanelHeightTwips = 615;
+constexpr int ButtonTopTwips = 120;
+constexpr int ButtonSizeTwips = 375;
+constexpr std::array<int, ToolbarPanel::ButtonCount> ButtonLefts = {120, 480, 840, 1200, 1560, 1920, 2280, 3000};
+} // namespace
+
+QString ToolbarPanel::TipText(int i)
+{
+    switch (i) {
+    case 0:
+        return QStringLiteral("New Team File");
+    case 1:
+        return QStringLiteral("Open Team File");
+    case 2:
+        return QStringLiteral("Save Team File");
+    case 3:
+        return QStringLiteral("Edit Team File");
+    case 4:
+        return QStringLiteral("Team Results Plots");
+    case 5:
+        return QStringLiteral("Team Results Summary");
+    case 6:
+        return QStringLiteral("Opponent Results Summary");
+    case 7:
+        return QStringLiteral("Help!");
+    default:
+        return {};
+    }
+}
+
+int ToolbarPanel::ButtonLeftTwips(int i)
+{
+    return ButtonLefts[static_cast<std::size_t>(i)];
+}
+
 ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
     : QWidget(parent)
     , m_onTool(std::move(onTool))
@@ -7,21 +54,158 @@ ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
     setObjectName(QStringLiteral("Toolbar"));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
+    p.setColor(QPalette::Button, QColor(192, 192, 192));
     setPalette(p);
     setAutoFillBackground(true);
     setFixedHeight(panelHeight());
+    // Moves over the bare panel clear the tip.
+    setMouseTracking(true);
+
+    m_Timer1 = new QTimer(this);
+    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setInterval(1000);
+    connect(m_Timer1, &QTimer::timeout, this, &ToolbarPanel::ShowToolTip);
+
+    const int size = twipsToPixelsX(ButtonSizeTwips);
+    const qreal dpr = devicePixelRatioF();
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("cmdTool(%1)").arg(i));
+        b->setGeometry(twipsToPixelsX(ButtonLefts[static_cast<std::size_t>(i)]),
+                       twipsToPixelsY(ButtonTopTwips),
+                       size,
+                       twipsToPixelsY(ButtonSizeTwips));
+        const int picture = std::max(8, size - 6);
+        b->setIcon(QIcon(ToolIcons::ToolPicture(i, picture, dpr)));
+        b->setIconSize(QSize(picture, picture));
+        b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        // The tips are our own label, not the toolkit's.
+        b->setToolTip(QString());
+        b->setAccessibleName(TipText(i));
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            if (m_onTool)
+                m_onTool(i);
+        });
+        m_cmdTool[static_cast<std::size_t>(i)] = b;
+    }
+
+    // The tip label lies on the client area, over the canvas, just below the toolbar.
+    m_lblTip = new QLabel(parent ? parent : this);
+    m_lblTip->setObjectName(QStringLiteral("lblTip"));
+    m_lblTip->setAlignment(Qt::AlignCenter);
+    QPalette tp = m_lblTip->palette();
+    tp.setColor(QPalette::Window, QColor(255, 255, 128));
+    tp.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    m_lblTip->setPalette(tp);
+    m_lblTip->setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    m_lblTip->setFont(font);
+    m_lblTip->hide();
+}
+
+int ToolbarPanel::twipsToPixelsX(int twips) const
+{
+    return int(std::lround(twips * double(logicalDpiX()) / 1440.0));
+}
+
+int ToolbarPanel::twipsToPixelsY(int twips) const
+{
+    return int(std::lround(twips * double(logicalDpiY()) / 1440.0));
 }
 
 void ToolbarPanel::hideTip()
-{}
+{
+    m_lblTip->hide();
+}
 
 void ToolbarPanel::stopTimer()
-{}
+{
+    m_Timer1->stop();
+}
 
 void ToolbarPanel::ClearToolTip()
-{}
+{
+    m_TipTool = -1;
+    m_Timer1->stop();
+    m_lblTip->hide();
+}
 
 int ToolbarPanel::panelHeight() const
 {
-    return 615 * logicalDpiY() / 1440;
+    return twipsToPixelsY(PanelHeightTwips);
+}
+
+void ToolbarPanel::ToolMouseMove(int i)
+{
+    // This button's tip is showing, or was shown and the mouse has not left the buttons since.
+    if (i == m_TipTool)
+        return;
+    m_lblTip->hide();
+    // A running timer keeps counting, so moving along the buttons shows the next tip sooner.
+    if (!m_Timer1->isActive())
+        m_Timer1->start();
+    m_ToolUnderMouse = static_cast<std::int16_t>(i);
+}
+
+void ToolbarPanel::ShowToolTip()
+{
+    if (m_ToolUnderMouse == m_TipTool)
+        return;
+    m_TipTool = m_ToolUnderMouse;
+    m_Timer1->stop();
+    m_lblTip->setText(TipText(m_TipTool));
+    m_lblTip->adjustSize();
+
+    // Placed in canvas units: the button's left over the screen's width in twips, and one unit
+    // below the toolbar.
+    QWidget *client = m_lblTip->parentWidget();
+    QWidget *canvas
+            = client ? client->findChild<QWidget *>(QStringLiteral("canvas"), Qt::FindDirectChildrenOnly) : nullptr;
+    QWidget *area = canvas ? canvas : client;
+    const double areaWidth = area ? std::max(1, area->width()) : 640.0;
+    const double areaHeight = area ? std::max(1, area->height()) : 350.0;
+    const QScreen *s = screen();
+    const double screenWidthTwips = (s ? s->geometry().width() : 640) * 1440.0 / (s ? s->logicalDotsPerInchX() : 96.0);
+    const double leftUnits = ButtonLeftTwips(m_TipTool) * Canvas::Width / screenWidthTwips;
+    const QPoint areaOrigin = area && area != client ? area->pos() : QPoint(0, 0);
+    const double toolbarBottom = y() + height() - areaOrigin.y();
+    const double topUnits = toolbarBottom * Canvas::Height / areaHeight + 1;
+    m_lblTip->move(areaOrigin.x() + int(std::lround(leftUnits * areaWidth / Canvas::Width)),
+                   areaOrigin.y() + int(std::lround(topUnits * areaHeight / Canvas::Height)));
+    m_lblTip->show();
+    m_lblTip->raise();
+}
+
+bool ToolbarPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (watched != m_cmdTool[static_cast<std::size_t>(i)])
+            continue;
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            ToolMouseMove(i);
+            break;
+        case QEvent::ToolTip:
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolbarPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    // A button passes on the moves it does not use; those are not moves over the bare panel.
+    QWidget *child = childAt(event->position().toPoint());
+    for (QToolButton *b : m_cmdTool)
+        if (child == b)
+            return;
+    ClearToolTip();
 }

@@ -1,13 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
 
 // The toolbar across the top of the window in the idle state, with its tool tips.
 class ToolbarPanel : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int ButtonCount = 8;
+
     // `onTool` runs the action of tool button i (0..7).
     ToolbarPanel(QWidget *parent, std::function<void(int)> onTool);
 
@@ -19,6 +27,33 @@ public:
     // Height in device pixels: 615 twips.
     int panelHeight() const;
 
+    // The mouse moved over tool button i.
+    void ToolMouseMove(int i);
+    // Timer1's tick.
+    void ShowToolTip();
+
+    static QString TipText(int i);
+    // Left edge of button i in twips from the panel's left edge.
+    static int ButtonLeftTwips(int i);
+
+    QToolButton *button(int i) const { return m_cmdTool[static_cast<std::size_t>(i)]; }
+    QLabel *tipLabel() const { return m_lblTip; }
+    QTimer *tipTimer() const { return m_Timer1; }
+    std::int16_t toolUnderMouse() const { return m_ToolUnderMouse; }
+    std::int16_t tipTool() const { return m_TipTool; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private:
+    int twipsToPixelsX(int twips) const;
+    int twipsToPixelsY(int twips) const;
+
     std::function<void(int)> m_onTool;
+    std::array<QToolButton *, ButtonCount> m_cmdTool {};
+    QLabel *m_lblTip = nullptr;
+    QTimer *m_Timer1 = nullptr;
+    std::int16_t m_ToolUnderMouse = 0;
+    std::int16_t m_TipTool = -1;
 };

@@ -39,6 +39,11 @@ private slots:
         QTest::newRow("score dash") << 21.0 << "##0-" << "21-";
         QTest::newRow("plain fraction") << 2.0 / 3.0 << "0.##0" << "0.667";
         QTest::newRow("plain fraction one") << 1.0 << "0.##0" << "1.000";
+        QTest::newRow("quotient half rounds up") << 41.0 / 80.0 << "(0.##0)" << "(0.513)";
+        QTest::newRow("average half rounds up") << 41.0 / 20.0 << "##0.0" << "2.1";
+        QTest::newRow("small average half") << 3.0 / 20.0 << "##0.0" << "0.2";
+        QTest::newRow("large value") << 123456.0 << "##0" << "123456";
+        QTest::newRow("tiny value") << 1e-9 << "0.##0" << "0.000";
         QTest::newRow("carry into integer") << 0.9996 << "0.##0" << "1.000";
     }
     void formats()

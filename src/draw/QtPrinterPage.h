@@ -1,0 +1,82 @@
+#pragma once
+
+#include "PrinterPage.h"
+
+#include <memory>
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+// The real printer page: a QPrinter at 1440 dots per inch, so page units are twips. Text is
+// set in "Courier New" 12 points and laid out by character columns of that font. The painter
+// starts with the first output, so an orientation chosen before it shapes the first page.
+class QtPrinterPage : public PrinterPage
+{
+public:
+    static constexpr double Twips = 1440.0;
+
+    // Prints into a PDF file at `path` (written when the first output starts).
+    static std::unique_ptr<QtPrinterPage> forPdfFile(const QString &path);
+    // Prints on the system printer of that name.
+    static std::unique_ptr<QtPrinterPage> forPrinter(const QString &printerName);
+
+    explicit QtPrinterPage(std::unique_ptr<QPrinter> printer);
+    ~QtPrinterPage() override;
+
+    double pageWidth() const override;
+    double pageHeight() const override;
+    void setOrientation(Orientation orientation) override;
+    Orientation orientation() const override { return m_orientation; }
+
+    void print(const QString &text) override;
+    void printLine(const QString &text = QString()) override;
+    void tab(int column) override;
+    void newPage() override;
+    bool endDocument() override;
+
+    void setPenWidth(int width) override { m_penWidth = width < 1 ? 1 : width; }
+    void setPenStyle(PenStyle style) override { m_penStyle = style; }
+    void setCurrentPosition(double x, double y) override;
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void line(double x1, double y1, double x2, double y2) override;
+    void lineTo(double x, double y) override;
+    void frameRect(double x1, double y1, double x2, double y2) override;
+    void circle(double x, double y, double radius) override;
+
+    QString errorString() const override { return m_error; }
+    QString completionMessage() const override { return m_completion; }
+    void setCompletionMessage(const QString &message) { m_completion = message; }
+
+    // Width of one character column and height of one text line, in twips.
+    double characterWidth() const { return m_charWidth; }
+    double lineHeight() const { return m_lineHeight; }
+    QPrinter &printer() { return *m_printer; }
+
+private:
+    // Starts the painter (and the job) if it has not started; false when it cannot.
+    bool ready();
+    void applyPen();
+    QPointF toDevice(double x, double y) const { return {x * m_scale, y * m_scale}; }
+    void breakPageIfFull();
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    double m_scale = 1.0; // device dots per twip
+    double m_charWidth = 144.0;
+    double m_lineHeight = 240.0;
+    double m_ascent = 200.0;
+    Orientation m_orientation = Portrait;
+    Orientation m_pageOrientation = Portrait; // of the page being printed
+    bool m_started = false;
+    bool m_failed = false;
+    bool m_ended = false;
+    bool m_pendingPage = false; // a new page asked for, started with the next output
+    int m_penWidth = 1;
+    PenStyle m_penStyle = PenStyle::Solid;
+    double m_x = 0;
+    double m_y = 0;
+    QString m_error;
+    QString m_completion;
+};

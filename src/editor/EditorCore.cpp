@@ -1,2 +1,0 @@
-// The editor core grows here.
-#include "ProgramState.h"

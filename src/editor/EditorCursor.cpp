@@ -1,0 +1,262 @@
+#include "EditorCursor.h"
+
+#include "Cp1252.h"
+
+#include <algorithm>
+
+void StartEditing(EditorState &ed, Season &season)
+{
+    ed.DrawnTopGame = 0;
+    ed.EditField = EditorField::Date;
+    ed.StayOnField = false;
+    ed.EditSuspend = false;
+    ed.EditGame = std::min<int>(season.LastResultGame + 1, season.NumGames);
+    if (ed.EditGame < 1)
+        ed.EditGame = 1;
+    RecalcRecords(season);
+    if (ed.EditGame > EditPageRows - 1) {
+        ed.EditPageBottom = ed.EditGame;
+        ed.EditPageTop = ed.EditGame - (EditPageRows - 1);
+    } else {
+        ed.EditPageTop = 1;
+        ed.EditPageBottom = std::min<int>(EditPageRows, season.NumGames);
+    }
+    ed.EditRow = ed.EditGame - ed.EditPageTop + 1;
+    ed.PrevEditRow = ed.EditRow;
+    ed.PrevEditField = EditorField::Date;
+}
+
+void PlacePage(EditorState &ed, int game, int numGames)
+{
+    ed.EditGame = game;
+    ed.EditPageTop = std::max(1, ed.EditGame - ed.EditRow + 1);
+    ed.EditPageBottom = ed.EditPageTop + EditPageRows - 1;
+    if (ed.EditPageBottom > numGames) {
+        ed.EditPageBottom = numGames;
+        ed.EditPageTop = std::max(1, ed.EditPageBottom - (EditPageRows - 1));
+    }
+}
+
+QChar RecordStep(Season &s, int g)
+{
+    s.CumWins[g] = s.CumWins[g - 1];
+    s.CumLosses[g] = s.CumLosses[g - 1];
+    s.CumTies[g] = s.CumTies[g - 1];
+    if (!s.isPlayed(g))
+        return {};
+    if (s.TeamScore[g] > s.OppScore[g]) {
+        ++s.CumWins[g];
+        return u'W';
+    }
+    if (s.TeamScore[g] < s.OppScore[g]) {
+        ++s.CumLosses[g];
+        return u'L';
+    }
+    // A tie counts as a win when ties are not tracked, but it still shows as a tie.
+    if (s.TrackTies == 1)
+        ++s.CumTies[g];
+    else
+        ++s.CumWins[g];
+    return u'T';
+}
+
+void RecalcRecords(Season &season)
+{
+    season.CumWins[0] = season.CumLosses[0] = season.CumTies[0] = 0;
+    const int last = std::min<int>(season.NumGames, Season::Capacity - 1);
+    for (int g = 1; g <= last; ++g)
+        RecordStep(season, g);
+}
+
+QString RecordText(const Season &s, int g)
+{
+    QString text = QString::number(s.CumWins[g]) + u'-' + QString::number(s.CumLosses[g]);
+    if (s.TrackTies == 1)
+        text += u'-' + QString::number(s.CumTies[g]);
+    return text;
+}
+
+namespace {
+QString ScoreBoxText(std::int16_t score)
+{
+    return score < 0 ? QString() : QString::number(score);
+}
+
+QString TrimmedRight(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
+    return text.left(n);
+}
+} // namespace
+
+QString EditBoxText(const Season &s, int field, int g)
+{
+    switch (field) {
+    case EditorField::Date:
+        return s.GameDate[g];
+    case EditorField::Opponent:
+        return TrimmedRight(s.Opponent[g]);
+    case EditorField::HomeAway:
+        return HomeAwayText(s.HomeAway[g]);
+    case EditorField::Us:
+        return ScoreBoxText(s.TeamScore[g]);
+    case EditorField::Them:
+        return ScoreBoxText(s.OppScore[g]);
+    case EditorField::Note:
+        return s.GameNote[g];
+    default:
+        return {};
+    }
+}
+
+bool FieldAcceptsChar(int field, QChar c)
+{
+    switch (field) {
+    case EditorField::Date:
+    case EditorField::Opponent:
+    case EditorField::Note:
+        return c != u'"' && IsCp1252Storable(c);
+    case EditorField::Us:
+    case EditorField::Them:
+        return (c >= u'0' && c <= u'9') || c == u'\b';
+    default:
+        return false;
+    }
+}
+
+QString StorableText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c != u'"' && IsCp1252Storable(c))
+            out += c;
+    return out;
+}
+
+std::int16_t ScoreFromText(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    if (i == text.size())
+        return -1;
+    int value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = std::min(999, value * 10 + (text[i].unicode() - u'0'));
+    return static_cast<std::int16_t>(value);
+}
+
+std::int16_t ToggledHomeAway(int code)
+{
+    const int next = code + 1;
+    return static_cast<std::int16_t>(next > 2 ? 1 : next);
+}
+
+CommitOutcome CommitField(Season &s, int field, int g, const QString &text)
+{
+    CommitOutcome out;
+    const bool copy = text.startsWith(u'\'');
+    // Pasted text never reaches the key filter, so the refused characters go here as well.
+    const QString t = StorableText(text);
+    switch (field) {
+    case EditorField::Date:
+        if (copy) {
+            s.GameDate[g] = s.GameDate[g - 1];
+            out.boxText = s.GameDate[g];
+            out.stayOnField = true;
+        } else {
+            s.GameDate[g] = t;
+        }
+        break;
+    case EditorField::Opponent:
+        if (copy) {
+            s.Opponent[g] = s.Opponent[g - 1];
+            out.boxText = s.Opponent[g];
+            out.stayOnField = true;
+        } else {
+            s.Opponent[g] = t + QString(std::max<qsizetype>(0, OpponentLength - t.size()), u' ');
+        }
+        break;
+    case EditorField::HomeAway:
+        // The code was stored when its key acted.
+        return out;
+    case EditorField::Us:
+    case EditorField::Them: {
+        auto &scores = field == EditorField::Us ? s.TeamScore : s.OppScore;
+        if (copy) {
+            scores[g] = scores[g - 1];
+            out.stayOnField = true;
+        } else {
+            scores[g] = ScoreFromText(text);
+        }
+        out.boxText = scores[g] < 0 ? QStringLiteral("   ") : QString::number(scores[g]);
+        break;
+    }
+    case EditorField::Note:
+        if (copy) {
+            s.GameNote[g] = s.GameNote[g - 1];
+            out.boxText = s.GameNote[g];
+            out.stayOnField = true;
+        } else {
+            s.GameNote[g] = t;
+        }
+        break;
+    default:
+        return out;
+    }
+    if (!out.boxText && t != text)
+        out.boxText = t;
+    if (out.boxText && *out.boxText == text)
+        out.boxText.reset();
+    return out;
+}
+
+bool InsertGame(Season &s, int game)
+{
+    if (s.NumGames >= Season::MaxGames)
+        return false;
+    for (int i = s.NumGames; i >= game; --i)
+        s.copyRow(i + 1, i);
+    s.clearRow(game);
+    ++s.NumGames;
+    return true;
+}
+
+bool DeleteGame(Season &s, int game)
+{
+    if (s.NumGames <= 1)
+        return false;
+    for (int i = game; i <= s.NumGames - 1; ++i)
+        s.copyRow(i, i + 1);
+    s.clearRow(s.NumGames);
+    --s.NumGames;
+    return true;
+}
+
+std::optional<int> FieldAtX(double x, const SampleWidths &w)
+{
+    auto in = [x](double a, double b) { return x >= a && x <= b; };
+    if (in(120.0 - w.date, 120.0))
+        return EditorField::Date;
+    if (in(128.0, 272.0))
+        return EditorField::Opponent;
+    if (in(316.0 - w.home, 316.0))
+        return EditorField::HomeAway;
+    if (in(344.0 - w.score, 344.0))
+        return EditorField::Us;
+    if (in(376.0 - w.score, 376.0))
+        return EditorField::Them;
+    if (in(472.0, 592.0))
+        return EditorField::Note;
+    return std::nullopt;
+}
+
+std::optional<int> RowAtY(double y, const EditorState &ed)
+{
+    if (y < 140.0 || y >= (ed.EditPageBottom - ed.EditPageTop + 11) * 14.0)
+        return std::nullopt;
+    return int((y - 140.0) / 14.0) + 1;
+}

@@ -1,0 +1,234 @@
+#include "EditorDrawing.h"
+
+#include "CellPrimitives.h"
+
+namespace {
+constexpr double NoteCellWidth = 120.0;
+
+double LineTop(int line)
+{
+    return (line - 1) * CellHeight;
+}
+double LineBottom(int line)
+{
+    return line * CellHeight;
+}
+
+// Every cell writes in the smaller font and gives the window's size back.
+class CellFont
+{
+public:
+    CellFont(Canvas &canvas, double cellPoints, double basePoints)
+        : m_canvas(canvas)
+        , m_base(basePoints)
+    {
+        m_canvas.setFontSize(cellPoints);
+    }
+    ~CellFont() { m_canvas.setFontSize(m_base); }
+
+private:
+    Canvas &m_canvas;
+    double m_base;
+};
+} // namespace
+
+SampleWidths MeasureSampleWidths(Canvas &canvas, double points)
+{
+    const double before = canvas.fontSize();
+    canvas.setFontSize(points);
+    SampleWidths w;
+    w.date = canvas.textWidth(QStringLiteral("00/00/00"));
+    w.home = canvas.textWidth(QStringLiteral("Home"));
+    w.score = canvas.textWidth(QStringLiteral("000"));
+    canvas.setFontSize(before);
+    return w;
+}
+
+QString ShortenedNote(const Canvas &canvas, const QString &note)
+{
+    QString text = note;
+    while (!text.isEmpty() && canvas.textWidth(text) > NoteCellWidth)
+        text.chop(1);
+    return text;
+}
+
+CanvasArea FieldCellArea(int field, int line, const SampleWidths &w)
+{
+    const double t = LineTop(line);
+    const double b = LineBottom(line);
+    switch (field) {
+    case EditorField::Date:
+        return {120.0 - w.date, t, 120.0, b};
+    case EditorField::Opponent:
+        return {128.0, t, 272.0, b};
+    case EditorField::HomeAway:
+        return {316.0 - w.home, t, 316.0, b};
+    case EditorField::Us:
+        return {344.0 - w.score, t, 344.0, b};
+    case EditorField::Them:
+        return {376.0 - w.score, t, 376.0, b};
+    case EditorField::Note:
+        return {472.0, t, 592.0, b};
+    default:
+        return {384.0, t, 472.0, b};
+    }
+}
+
+void EditorPainter::DrawGameNumberCell(int line, int g)
+{
+    CellFont font(canvas, cellFontSize(), baseFontSize);
+    PrintRightAtCell(canvas, 15, line, 7.5, QString::number(g));
+}
+
+void EditorPainter::DrawDateCell(int line, int g)
+{
+    canvas.fillRect(120.0 - widths.date, LineTop(line), 120.0, LineBottom(line), PaletteColor(0));
+    CellFont font(canvas, cellFontSize(), baseFontSize);
+    PrintRightAtCell(canvas, 15, line, 16, season.GameDate[g]);
+}
+
+void EditorPainter::DrawOpponentCell(int line, int g)
+{
+    canvas.fillRect(128.0, LineTop(line), 272.0, LineBottom(line), PaletteColor(0));
+    CellFont font(canvas, cellFontSize(), baseFontSize);
+    PrintAtCell(canvas, 15, line, 17, season.Opponent[g]);
+}
+
+void EditorPainter::DrawHomeAwayCell(int line, int g)
+{
+    canvas.fillRect(316.0 - widths.home, LineTop(line), 316.0, LineBottom(line), PaletteColor(0));
+    CellFont font(canvas, cellFontSize(), baseFontSize);
+    PrintRightAtCell(canvas, 15, line, 40.5, HomeAwayText(season.HomeAway[g]));
+}
+
+void EditorPainter::DrawUsCell(int line, int g)
+{
+    canvas.fillRect(344.0 - widths.score, LineTop(line), 344.0, LineBottom(line), PaletteColor(0));
+    if (season.TeamScore[g] >= 0) {
+        CellFont font(canvas, cellFontSize(), baseFontSize);
+        PrintRightAtCell(canvas, 15, line, 44, QString::number(season.TeamScore[g]));
+    }
+}
+
+void EditorPainter::DrawThemCell(int line, int g)
+{
+    canvas.fillRect(376.0 - widths.score, LineTop(line), 376.0, LineBottom(line), PaletteColor(0));
+    if (season.OppScore[g] >= 0) {
+        CellFont font(canvas, cellFontSize(), baseFontSize);
+        PrintRightAtCell(canvas, 15, line, 48, QString::number(season.OppScore[g]));
+    }
+}
+
+void EditorPainter::DrawNoteCell(int line, int g)
+{
+    canvas.fillRect(472.0, LineTop(line), 592.0, LineBottom(line), PaletteColor(0));
+    CellFont font(canvas, cellFontSize(), baseFontSize);
+    PrintAtCell(canvas, 15, line, 60, ShortenedNote(canvas, season.GameNote[g]));
+}
+
+void EditorPainter::DrawRecordCell(int line, int g)
+{
+    const QChar letter = RecordStep(season, g);
+    canvas.fillRect(384.0, LineTop(line), 472.0, LineBottom(line), PaletteColor(1));
+    CellFont font(canvas, cellFontSize(), baseFontSize);
+    if (!letter.isNull())
+        PrintCenteredAtCell(canvas, 14, line, 50, QString(letter));
+    PrintRightAtCell(canvas, 15, line, 54, QString::number(season.CumWins[g]));
+    QString rest = u'-' + QString::number(season.CumLosses[g]);
+    if (season.TrackTies == 1)
+        rest += u'-' + QString::number(season.CumTies[g]);
+    canvas.printText(rest, true);
+}
+
+void EditorPainter::DrawFieldCell(int field, int line, int g)
+{
+    switch (field) {
+    case EditorField::Date:
+        DrawDateCell(line, g);
+        break;
+    case EditorField::Opponent:
+        DrawOpponentCell(line, g);
+        break;
+    case EditorField::HomeAway:
+        DrawHomeAwayCell(line, g);
+        break;
+    case EditorField::Us:
+        DrawUsCell(line, g);
+        break;
+    case EditorField::Them:
+        DrawThemCell(line, g);
+        break;
+    case EditorField::Note:
+        DrawNoteCell(line, g);
+        break;
+    default:
+        DrawRecordCell(line, g);
+        break;
+    }
+}
+
+void EditorPainter::DrawPageRows(int pageTop, int pageBottom)
+{
+    canvas.fillRect(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2, PaletteColor(1));
+    int line = 11;
+    // Top to bottom: each record cell builds on the record of the game above it.
+    for (int g = pageTop; g <= pageBottom; ++g, ++line) {
+        DrawGameNumberCell(line, g);
+        DrawDateCell(line, g);
+        DrawOpponentCell(line, g);
+        DrawHomeAwayCell(line, g);
+        DrawUsCell(line, g);
+        DrawThemCell(line, g);
+        DrawNoteCell(line, g);
+        DrawRecordCell(line, g);
+    }
+}
+
+void DrawEditorFrame(Canvas &canvas, double baseFontSize, const QString &fileTitle, bool trackTies)
+{
+    canvas.setFontSize(baseFontSize);
+    canvas.setFontBold(false);
+    DrawShadowPanel(canvas, 12, 1, 2, 3, 5, 55);
+    canvas.setPenWidth(1);
+    canvas.line(184, 14, 184, 84, PaletteColor(12));
+    canvas.setFontBold(true);
+    PrintCenteredAtCell(canvas, 14, 2.75, 13, QStringLiteral("EDIT FILE:"));
+    canvas.setFontBold(false);
+    PrintCenteredAtCell(canvas, 15, 4, 13, fileTitle);
+
+    DrawShadowPanel(canvas, 12, 1, 9, 3, 15, 75.5);
+    const struct
+    {
+        const char *text;
+        double column;
+    } headings[]
+            = {{"Game", 6}, {"Date", 12.5}, {"Opponent", 26}, {"H/A", 38}, {"Us", 42.5}, {"Them", 46.5}, {"Note", 68}};
+    for (const auto &h : headings)
+        PrintCenteredAtCell(canvas, 14, 9.75, h.column, QString::fromLatin1(h.text));
+    if (trackTies)
+        PrintCenteredAtCell(canvas, 14, 9.75, 55, QStringLiteral("W-L-T"));
+    else
+        PrintCenteredAtCell(canvas, 14, 9.75, 54, QStringLiteral("W-L"));
+}
+
+void DrawHomeAwayHint(Canvas &canvas, double baseFontSize)
+{
+    canvas.setFontSize(baseFontSize);
+    DrawShadowPanel(canvas, 12, 0, 2, 61, 5, 17);
+    PrintCenteredAtCell(canvas, 14, 2.75, 69.5, QStringLiteral("Home/Away?"));
+    auto twoColours = [&canvas](double line, const QString &first, const QString &second) {
+        const double x = 548.0 - canvas.textWidth(first + second) / 2.0;
+        canvas.setTextColor(PaletteColor(11));
+        canvas.setCurrentPosition(x, CellY(line));
+        canvas.printText(first, true);
+        canvas.setTextColor(PaletteColor(15));
+        canvas.printText(second, true);
+    };
+    twoColours(4.5, QStringLiteral("<DblClick> "), QStringLiteral("or"));
+    twoColours(5.5, QStringLiteral("<Space>-"), QStringLiteral("Change"));
+}
+
+void EraseHomeAwayHint(Canvas &canvas)
+{
+    ClearBox(canvas, 2, 61, 4.5, 17);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Canvas.h"
+#include "EditorCursor.h"
+#include "Season.h"
+
+// What the cell drawing needs besides the season: the canvas, the window's font size and the
+// sample widths measured at 0.9 of it.
+struct EditorPainter
+{
+    Canvas &canvas;
+    Season &season;
+    double baseFontSize;
+    SampleWidths widths; // at 0.9 x baseFontSize
+
+    double cellFontSize() const { return 0.9 * baseFontSize; }
+
+    void DrawGameNumberCell(int line, int g);
+    void DrawDateCell(int line, int g);
+    void DrawOpponentCell(int line, int g);
+    void DrawHomeAwayCell(int line, int g);
+    void DrawUsCell(int line, int g);
+    void DrawThemCell(int line, int g);
+    void DrawNoteCell(int line, int g);
+    // Runs the running-record step of game g, then draws its letter and record.
+    void DrawRecordCell(int line, int g);
+    // The cell of one field (1..6).
+    void DrawFieldCell(int field, int line, int g);
+    // Every row of the page, top to bottom, on the blue rows area.
+    void DrawPageRows(int pageTop, int pageBottom);
+};
+
+// The sample widths of the cells in the canvas's font at `points`.
+SampleWidths MeasureSampleWidths(Canvas &canvas, double points);
+
+// The fixed parts of the editor screen: title panel, grid panel and column headings.
+void DrawEditorFrame(Canvas &canvas, double baseFontSize, const QString &fileTitle, bool trackTies);
+void DrawHomeAwayHint(Canvas &canvas, double baseFontSize);
+void EraseHomeAwayHint(Canvas &canvas);
+
+// The cell of field (1..6) on text line `line`; field 7 stands for the W-L cell.
+CanvasArea FieldCellArea(int field, int line, const SampleWidths &widths);
+inline constexpr CanvasArea RowsArea {18, 140, 608, 308};
+inline constexpr CanvasArea HintArea {478, 12, 634, 107};
+inline constexpr int RecordCell = 7;
+
+// The note as it fits the Note cell: last characters dropped while it is wider than 120 units.
+QString ShortenedNote(const Canvas &canvas, const QString &note);

@@ -1,2 +1,0 @@
-// The plot core grows here.
-#include "ProgramState.h"

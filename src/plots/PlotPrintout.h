@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PlotSeries.h"
+#include "PrinterPage.h"
+#include "Statistics.h"
+
+#include <QString>
+
+// Round to the nearest integer, a half to the even neighbour (9.5 gives 10, 8.5 gives 8).
+int NearestEven(double x);
+
+// The plot printout on `page`: the plot turned so that games run down the page, then its
+// text block, new page and end of document. Uses the axis state of the last drawing.
+// False when the device failed.
+bool PrintPlot(PrinterPage &page, const PlotState &plot, const Statistics &stats, const QString &fileTitle);

@@ -1,0 +1,380 @@
+#include "PlotRender.h"
+
+#include "CellPrimitives.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int CursorColor = 5;
+constexpr double CursorRadius = 5.0;
+constexpr double CursorAspect = 11.0 / 6.0;
+// The ellipse's radius is its vertical one; the horizontal one is that over the aspect.
+constexpr double CursorHalfWidth = CursorRadius / CursorAspect;
+
+double SeriesY(const PlotState &plot, const Statistics &stats, int k, int i)
+{
+    return ValueToY(plot.axis, SeriesValue(stats, plot.def, k, i));
+}
+
+void DrawZeroLine(Canvas &canvas, const AxisState &axis)
+{
+    const double y = ValueToY(axis, 0);
+    canvas.line(GameToX(axis, axis.GameAxisLow), y, GameToX(axis, axis.GameAxisHigh), y, PaletteColor(0));
+}
+
+void DrawBar(Canvas &canvas, const PlotState &plot, const Statistics &stats, int k, int i)
+{
+    const double x = GameToX(plot.axis, k);
+    canvas.line(x,
+                ValueToY(plot.axis, 0),
+                x,
+                SeriesY(plot, stats, k, i),
+                PaletteColor(plot.def.SeriesColor[static_cast<std::size_t>(i)]));
+}
+
+// Dotted, over whatever lies beneath; the caller sets the pen style back.
+void DrawHorizontalGrid(Canvas &canvas, const AxisState &axis)
+{
+    canvas.setPenStyle(PenStyle::Dotted);
+    const double x1 = GameToX(axis, axis.GameAxisLow);
+    const double x2 = GameToX(axis, axis.GameAxisHigh);
+    for (int j = 1; j <= axis.ValueAxisIntervals - 1; ++j) {
+        const double y = ValueToY(axis, axis.ValueAxisLow + axis.ValueAxisStep * j);
+        canvas.line(x1, y, x2, y, PaletteColor(0));
+    }
+}
+
+void DrawPanel(Canvas &canvas, const PlotState &plot, const Season &season)
+{
+    const PlotDefinition &d = plot.def;
+    canvas.fillRect(484, 6, 636, 343, PaletteColor(0));
+    canvas.setPenWidth(1);
+    canvas.frameRect(484, 6, 636, 343, PaletteColor(12));
+    for (double y : {91.0, 133.0, 283.5, 315.0})
+        canvas.line(484, y, 636, y, PaletteColor(12));
+
+    canvas.setFontBold(false);
+    PrintCenteredAtCell(canvas, 14, 2, 71, d.PlotTitle.left(18));
+    PrintCenteredAtCell(canvas, 14, 11, 71, QStringLiteral("Overall Record"));
+    PrintCenteredAtCell(canvas, 14, 13, 71, QStringLiteral("Home Record"));
+    PrintCenteredAtCell(canvas, 14, 15, 71, QStringLiteral("Away Record"));
+    PrintCenteredAtCell(canvas, 14, 17, 71, QStringLiteral("Streaks"));
+
+    canvas.fillRect(488, 99, 522, 109, PaletteColor(15));
+    canvas.setPenWidth(2);
+    canvas.line(490, 104, 520, 104, PaletteColor(d.SeriesColor[1]));
+    if (d.SeriesCount == 2) {
+        canvas.fillRect(488, 113, 522, 123, PaletteColor(15));
+        canvas.line(490, 118, 520, 118, PaletteColor(d.SeriesColor[2]));
+    }
+    canvas.setPenWidth(1);
+    PrintAtCell(canvas, 14, 8, 67, d.SeriesLegend[1]);
+    PrintAtCell(canvas, 14, 9, 67, d.SeriesCount == 2 ? d.SeriesLegend[2] : QString());
+
+    PrintAtCell(canvas, 11, 3, 63, QStringLiteral("Game"));
+    PrintAtCell(canvas, 11, 4, 64, QStringLiteral("Date:"));
+    for (double row : {12.0, 14.0, 16.0}) {
+        PrintAtCell(canvas, 11, row, 62, QStringLiteral("W"));
+        PrintAtCell(canvas, 11, row, 68.5, QStringLiteral("L"));
+        if (season.TrackTies == 1)
+            PrintAtCell(canvas, 11, row, 75, QStringLiteral("T"));
+    }
+    PrintAtCell(canvas, 11, 18, 64, QStringLiteral("Overall"));
+    PrintAtCell(canvas, 11, 19, 64, QStringLiteral("Home"));
+    PrintAtCell(canvas, 11, 20, 64, QStringLiteral("Away"));
+    PrintCenteredAtCell(canvas, 14, 21.5, 71, QStringLiteral("Change Game"));
+}
+
+double Nearest(double x)
+{
+    return std::floor(x + 0.5);
+}
+
+// A count as "##0" shows it; the cursor runs this for a dozen labels, so no pattern parsing.
+QString Count(double x)
+{
+    return QString::number(static_cast<long long>(Nearest(x)));
+}
+
+constexpr double GameLabelTop = 330;
+
+// Each game-axis tick label with the left edge it is drawn at.
+template<typename F>
+void ForEachGameLabel(const Canvas &canvas, const AxisState &axis, F f)
+{
+    double v = RoundToHundredths(axis.GameAxisLow);
+    for (int j = 0; j <= axis.GameAxisIntervals; ++j) {
+        const QString text = GameTickLabelText(v);
+        f(text, GameToX(axis, v) - canvas.textWidth(text) / 2.0);
+        v = RoundToHundredths(v + axis.GameAxisStep);
+    }
+}
+
+// What the bars cursor's ellipse at game k may cover. The canvas sizes the ellipse by its
+// horizontal scale, so the vertical extent is taken generously for windows whose two scales
+// differ.
+CanvasArea CursorEllipseBox(const PlotState &plot, const Statistics &stats, int k)
+{
+    const double x = GameToX(plot.axis, k);
+    const double y = SeriesY(plot, stats, k, 1);
+    const double rx = CursorHalfWidth + 1;
+    const double ry = CursorRadius * 1.4 + 1;
+    return {x - rx, y - ry, x + rx, y + ry};
+}
+
+bool LeavesPlotArea(const CanvasArea &box)
+{
+    return box.x1 < PlotArea.x1 || box.y1 < PlotArea.y1 || box.x2 > PlotArea.x2 || box.y2 > PlotArea.y2;
+}
+
+// The white erase of an ellipse that reached past the plot area also painted the frame, the
+// background round it and maybe the tops of game labels: put those back. What lies inside
+// the plot area is left white for the caller's repair.
+void RepairAroundPlotArea(Canvas &canvas, const AxisState &axis, const CanvasArea &box)
+{
+    // Never into the value labels on the left nor the panel on the right.
+    const double left = std::max(box.x1, 34.5);
+    const double right = std::min(box.x2, 476.0);
+    canvas.fillRect(left, box.y1, right, box.y2, canvas.backgroundColor());
+    canvas.fillRect(std::max(left, PlotArea.x1),
+                    std::max(box.y1, PlotArea.y1),
+                    std::min(right, PlotArea.x2),
+                    std::min(box.y2, PlotArea.y2),
+                    PaletteColor(15));
+    canvas.setPenWidth(2);
+    canvas.frameRect(36, 6, 468, 328, PaletteColor(0));
+    canvas.setPenWidth(1);
+    if (box.y2 < GameLabelTop)
+        return;
+    canvas.setTextColor(PaletteColor(0));
+    ForEachGameLabel(canvas, axis, [&](const QString &text, double x) {
+        const double width = canvas.textWidth(text);
+        if (x > right || x + width < left)
+            return;
+        // Cleared first: text drawn over itself would thicken.
+        canvas.fillRect(std::max(x, 34.5),
+                        GameLabelTop,
+                        x + width,
+                        GameLabelTop + canvas.textHeight(text),
+                        canvas.backgroundColor());
+        canvas.setCurrentPosition(x, GameLabelTop);
+        canvas.printText(text);
+    });
+}
+
+} // namespace
+
+double GameToX(const AxisState &axis, double game)
+{
+    return 430.0 * (game - axis.GameAxisLow) / (axis.GameAxisHigh - axis.GameAxisLow) + 37.0;
+}
+
+double ValueToY(const AxisState &axis, double value)
+{
+    return 327.0 - 320.0 * (value - axis.ValueAxisLow) / (axis.ValueAxisHigh - axis.ValueAxisLow);
+}
+
+void DrawGameAxisLabels(Canvas &canvas, const AxisState &axis)
+{
+    canvas.setTextColor(PaletteColor(0));
+    ForEachGameLabel(canvas, axis, [&](const QString &text, double x) {
+        canvas.setCurrentPosition(x, GameLabelTop);
+        canvas.printText(text);
+    });
+}
+
+void DrawValueAxisLabels(Canvas &canvas, const AxisState &axis)
+{
+    canvas.setTextColor(PaletteColor(0));
+    double v = RoundToHundredths(axis.ValueAxisHigh);
+    for (int j = 0; j <= axis.ValueAxisIntervals; ++j) {
+        const QString text = TickLabelText(v);
+        canvas.setCurrentPosition(34.0 - canvas.textWidth(text), ValueToY(axis, v) - canvas.textHeight(text) / 2.0);
+        canvas.printText(text);
+        v = RoundToHundredths(v - axis.ValueAxisStep);
+    }
+}
+
+void DrawPlotScreen(
+        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels)
+{
+    plot.PlotReady = 0;
+    canvas.fillRect(PlotArea.x1, PlotArea.y1, PlotArea.x2, PlotArea.y2, PaletteColor(15));
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(2);
+    canvas.frameRect(36, 6, 468, 328, PaletteColor(0));
+    canvas.setPenWidth(1);
+    canvas.setFontBold(false);
+
+    ComputePlotAxes(plot, stats);
+    const AxisState &axis = plot.axis;
+    DrawGameAxisLabels(canvas, axis);
+    DrawValueAxisLabels(canvas, axis);
+
+    const PlotDefinition &d = plot.def;
+    const int n = plot.PlotGameCount;
+    if (d.isBars())
+        DrawZeroLine(canvas, axis);
+    for (int i = d.SeriesCount; i >= 1; --i) {
+        const Color color = PaletteColor(d.SeriesColor[static_cast<std::size_t>(i)]);
+        if (d.isBars()) {
+            for (int k = 1; k <= n; ++k)
+                DrawBar(canvas, plot, stats, k, i);
+        } else if (n >= 1) {
+            canvas.setPoint(GameToX(axis, 1), SeriesY(plot, stats, 1, i), color);
+            for (int k = 2; k <= n; ++k)
+                canvas.lineTo(GameToX(axis, k), SeriesY(plot, stats, k, i), color);
+        }
+    }
+
+    if (d.VerticalGrid == 1) {
+        canvas.setPenStyle(PenStyle::Dotted);
+        for (int j = 1; j <= axis.GameAxisIntervals - 1; ++j) {
+            const double x = GameToX(axis, axis.GameAxisLow + axis.GameAxisStep * j);
+            canvas.line(x, ValueToY(axis, axis.ValueAxisLow), x, ValueToY(axis, axis.ValueAxisHigh), PaletteColor(0));
+        }
+        canvas.setPenStyle(PenStyle::Solid);
+    }
+    if (d.HorizontalGrid == 1) {
+        DrawHorizontalGrid(canvas, axis);
+        canvas.setPenStyle(PenStyle::Solid);
+    }
+
+    DrawPanel(canvas, plot, season);
+
+    plot.PlotReady = 1;
+    ShowSelectedGame(canvas, plot, season, stats, labels);
+}
+
+void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season &season, const Statistics &stats)
+{
+    const int g = plot.SelectedGame;
+    const auto &c = stats.GameSeries[static_cast<std::size_t>(g)];
+    const int r = std::clamp(int(c[0]), 0, Season::Capacity - 1);
+    const auto row = static_cast<std::size_t>(r);
+
+    labels.setPanelLabel(0, QString::number(g));
+    labels.setPanelLabel(1, HomeAwayText(season.HomeAway[row]));
+    labels.setPanelLabel(2, season.GameDate[row]);
+    QString opponent = season.Opponent[row];
+    while (!opponent.isEmpty() && opponent.back() == u' ')
+        opponent.chop(1);
+    labels.setPanelLabel(3, opponent);
+    labels.setPanelLabel(4,
+                         c[9] > c[10]            ? QStringLiteral("W ")
+                                 : c[9] == c[10] ? QStringLiteral("T ")
+                                                 : QStringLiteral("L "));
+    labels.setPanelLabel(5, Count(c[9]) + u'-' + Count(c[10]));
+    for (int i = 1; i <= plot.def.SeriesCount; ++i)
+        labels.setPanelLabel(5 + i, FormatNumber(SeriesValue(stats, plot.def, g, i), plot.def.PlotValueFormat));
+
+    labels.setPanelLabel(8, Count(c[1] * g));
+    labels.setPanelLabel(11, Count(c[3] * c[11]));
+    labels.setPanelLabel(14, Count(c[4] * c[12]));
+    if (season.TrackTies == 0) {
+        labels.setPanelLabel(9, Count((1 - c[1]) * g));
+        labels.setPanelLabel(12, Count((1 - c[3]) * c[11]));
+        labels.setPanelLabel(15, Count((1 - c[4]) * c[12]));
+        labels.setPanelLabel(10, FormatNumber(c[1], QStringLiteral("(0.##0)")));
+        labels.setPanelLabel(13, FormatNumber(c[3], QStringLiteral("(0.##0)")));
+        labels.setPanelLabel(16, FormatNumber(c[4], QStringLiteral("(0.##0)")));
+    } else {
+        labels.setPanelLabel(9, Count((1 - c[1] - c[13]) * g));
+        labels.setPanelLabel(12, Count((1 - c[3] - c[14]) * c[11]));
+        labels.setPanelLabel(15, Count((1 - c[4] - c[15]) * c[12]));
+        labels.setPanelLabel(10, Count(c[13] * g));
+        labels.setPanelLabel(13, Count(c[14] * c[11]));
+        labels.setPanelLabel(16, Count(c[15] * c[12]));
+    }
+
+    const int streakColumns[3] = {6, 7, 8};
+    for (int s = 0; s < 3; ++s) {
+        int length = int(c[static_cast<std::size_t>(streakColumns[s])]);
+        QString letter = QStringLiteral("W ");
+        if (length < 0) {
+            length = -length;
+            letter = QStringLiteral("L ");
+        }
+        labels.setPanelLabel(17 + s, letter);
+        labels.setPanelLabel(20 + s, QString::number(length));
+    }
+}
+
+CanvasArea ShowSelectedGame(
+        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels)
+{
+    FillPanelLabels(labels, plot, season, stats);
+
+    const AxisState &axis = plot.axis;
+    const PlotDefinition &d = plot.def;
+    const int g = plot.SelectedGame;
+    const int old = plot.CursorGame;
+    const double yLow = ValueToY(axis, axis.ValueAxisLow);
+    const double yHigh = ValueToY(axis, axis.ValueAxisHigh);
+
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(1);
+    const double oldX = GameToX(axis, old);
+    canvas.line(oldX, yLow, oldX, yHigh, PaletteColor(15));
+    int a = std::max(old - 1, 1);
+    int b = std::min(old + 1, plot.PlotGameCount);
+    CanvasArea changed = PlotArea;
+    if (d.isBars()) {
+        canvas.ellipse(oldX, SeriesY(plot, stats, old, 1), CursorRadius, PaletteColor(15), CursorAspect);
+        const CanvasArea box = CursorEllipseBox(plot, stats, old);
+        if (LeavesPlotArea(box)) {
+            RepairAroundPlotArea(canvas, axis, box);
+            // Every bar the cleared box touched is drawn again.
+            while (a > 1 && GameToX(axis, a - 1) >= box.x1 - 1)
+                --a;
+            while (b < plot.PlotGameCount && GameToX(axis, b + 1) <= box.x2 + 1)
+                ++b;
+            changed = {std::min(changed.x1, box.x1),
+                       std::min(changed.y1, box.y1),
+                       std::max(changed.x2, box.x2),
+                       std::max(changed.y2, box.y2 < GameLabelTop ? box.y2 : Canvas::Height)};
+        }
+    }
+
+    if (d.isBars()) {
+        DrawZeroLine(canvas, axis);
+        for (int i = d.SeriesCount; i >= 1; --i)
+            for (int k = a; k <= b; ++k)
+                DrawBar(canvas, plot, stats, k, i);
+    } else {
+        for (int i = d.SeriesCount; i >= 1; --i) {
+            const Color color = PaletteColor(d.SeriesColor[static_cast<std::size_t>(i)]);
+            canvas.setPoint(GameToX(axis, a), SeriesY(plot, stats, a, i), color);
+            for (int k = old; k <= b; ++k)
+                canvas.lineTo(GameToX(axis, k), SeriesY(plot, stats, k, i), color);
+        }
+    }
+
+    DrawHorizontalGrid(canvas, axis);
+    const double x = GameToX(axis, g);
+    canvas.line(x, yLow, x, yHigh, PaletteColor(CursorColor));
+    canvas.setPenStyle(PenStyle::Solid);
+    if (d.isBars()) {
+        canvas.ellipse(x, SeriesY(plot, stats, g, 1), CursorRadius, PaletteColor(CursorColor), CursorAspect);
+        // The new ellipse may reach over the frame.
+        const CanvasArea box = CursorEllipseBox(plot, stats, g);
+        changed = {std::min(changed.x1, box.x1),
+                   std::min(changed.y1, box.y1),
+                   std::max(changed.x2, box.x2),
+                   std::max(changed.y2, box.y2)};
+    }
+    plot.CursorGame = g;
+    return changed;
+}
+
+void DrawPlotsMenu(Canvas &canvas)
+{
+    ClearBox(canvas, 1, 28, 25, 50);
+    DrawShadowPanel(canvas, 12, 1, 4, 22, 20, 38);
+    canvas.setFontBold(true);
+    PrintCenteredAtCell(canvas, 14, 5, 41, QStringLiteral("TEAM RESULTS PLOTS"));
+    canvas.setFontBold(false);
+}

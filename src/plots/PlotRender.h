@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Canvas.h"
+#include "PlotSeries.h"
+#include "Season.h"
+#include "Statistics.h"
+
+#include <QString>
+
+// Where the texts of the information panel's labels plabel(0..22) go.
+class PanelLabelSink
+{
+public:
+    virtual ~PanelLabelSink() = default;
+    virtual void setPanelLabel(int index, const QString &text) = 0;
+};
+
+
+// The plot area inside its frame.
+inline constexpr CanvasArea PlotArea {37, 7, 467, 327};
+
+double GameToX(const AxisState &axis, double game);
+double ValueToY(const AxisState &axis, double value);
+
+void DrawGameAxisLabels(Canvas &canvas, const AxisState &axis);
+void DrawValueAxisLabels(Canvas &canvas, const AxisState &axis);
+
+// The whole plot display: plot area, axes, series, grid, panel, then the selected game.
+void DrawPlotScreen(
+        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels);
+
+// Fills the panel labels for the selected game and moves the cursor to it, repairing only
+// what the old cursor covered. Returns the canvas area that changed.
+CanvasArea ShowSelectedGame(
+        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels);
+
+// The label texts of ShowSelectedGame alone.
+void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season &season, const Statistics &stats);
+
+// The plots menu panel (the buttons lie on it).
+void DrawPlotsMenu(Canvas &canvas);

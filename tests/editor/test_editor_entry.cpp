@@ -1,0 +1,348 @@
+#include "EditorDriver.h"
+#include "TestSeasons.h"
+
+#include <QFile>
+
+// Typing into the editor: the key filter, the commit of every field, the apostrophe copies.
+class TestEditorEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aSeasonTypedFromTheKeyboardSavesByteExact()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        // A new three-game season, ties not tracked.
+        app.window().DoCommand(1);
+        app.find<QScrollBar>(QStringLiteral("new_scroll"))->setValue(3);
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("new_done")), Qt::LeftButton);
+        app.window().DoCommand(5);
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Editor);
+        QCOMPARE(e.ed().EditGame, 1);
+        QCOMPARE(app.window().focusWidget(), e.box(1));
+
+        // Game 1 with Enter, the H/A code by two Spaces.
+        e.type("09/14/96");
+        e.key(Qt::Key_Return);
+        e.type("Lions");
+        e.key(Qt::Key_Return);
+        e.keys({Qt::Key_Space, Qt::Key_Space, Qt::Key_Return});
+        e.type("21");
+        e.key(Qt::Key_Return);
+        e.type("14");
+        e.key(Qt::Key_Return);
+        e.type("opener");
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.ed().EditGame, 2);
+        QCOMPARE(e.ed().EditField, 1);
+        // Game 2 with Tab.
+        e.type("09/21/96");
+        e.key(Qt::Key_Tab);
+        e.type("Bears");
+        e.key(Qt::Key_Tab);
+        e.keys({Qt::Key_Space, Qt::Key_Tab});
+        e.type("7");
+        e.key(Qt::Key_Tab);
+        e.type("10");
+        e.keys({Qt::Key_Tab, Qt::Key_Tab});
+        // Game 3 copies the date and the H/A code of game 2, and ends in a tie.
+        e.type("'");
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.ed().EditField, 1);
+        e.key(Qt::Key_Return);
+        e.type("Hawks");
+        e.key(Qt::Key_Return);
+        e.type("'");
+        e.key(Qt::Key_Return);
+        e.type("3");
+        e.key(Qt::Key_Return);
+        e.type("3");
+        e.key(Qt::Key_Return);
+        e.type("tie");
+        e.key(Qt::Key_Return);
+        // Past the last Note: the Date of the same game.
+        QCOMPARE(e.ed().EditGame, 3);
+        QCOMPARE(e.ed().EditField, 1);
+
+        e.press(1);
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
+        QCOMPARE(app.state().season.LastResultGame, std::int16_t(3));
+        QVERIFY(!e.box(1)->isVisible());
+        QVERIFY(!e.scroll()->isVisible());
+
+        app.prompter.choose(app.path("X"));
+        app.window().Save();
+        QFile f(app.path("X.fyt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray expected = " 3             0 \r\n"
+                                    " 3 \r\n"
+                                    "\"09/14/96\",\"Lions             \",2,21,14,\"opener\"\r\n"
+                                    "\"09/21/96\",\"Bears             \",1,7,10,\"\"\r\n"
+                                    "\"09/21/96\",\"Hawks             \",1,3,3,\"tie\"\r\n";
+        QCOMPARE(f.readAll(), expected);
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("date refuses the quote") << 1 << "1\"2/3"
+                                                << "12/3";
+        QTest::newRow("opponent refuses the quote") << 2 << "\"Big\" Red"
+                                                    << "Big Red";
+        QTest::newRow("note refuses the quote") << 6 << "said \"hi\""
+                                                << "said hi";
+        QTest::newRow("note refuses what cp1252 lacks") << 6 << QString::fromUtf8("a\u2192b\u0101c") << "abc";
+        QTest::newRow("note keeps cp1252 letters")
+                << 6 << QString::fromUtf8("caf\u00e9 \u20ac5") << QString::fromUtf8("caf\u00e9 \u20ac5");
+        QTest::newRow("us refuses letters") << 4 << "1a2"
+                                            << "12";
+        QTest::newRow("us refuses the apostrophe") << 4 << "'5"
+                                                   << "5";
+        QTest::newRow("them refuses letters and signs") << 5 << "x-9 "
+                                                        << "9";
+        QTest::newRow("us at most three digits") << 4 << "12345"
+                                                 << "123";
+        QTest::newRow("date at most eight") << 1 << "10/10/1996"
+                                            << "10/10/19";
+    }
+    void keyFilter()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 3));
+        for (int f = 1; f < field; ++f)
+            e.key(Qt::Key_Tab);
+        QCOMPARE(e.ed().EditField, field);
+        e.type(typed);
+        QCOMPARE(e.current()->text(), shown);
+    }
+
+    void backspaceEditsAScore()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 3));
+        e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+        e.type("47");
+        e.key(Qt::Key_Backspace);
+        e.type("2");
+        QCOMPARE(e.current()->text(), QStringLiteral("42"));
+        e.key(Qt::Key_Tab);
+        QCOMPARE(e.season().TeamScore[1], std::int16_t(42));
+    }
+
+    void hABoxTakesNoTyping()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 3));
+        e.keys({Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(e.ed().EditField, 3);
+        QCOMPARE(e.current()->text(), QStringLiteral("    "));
+        e.type("ab");
+        e.key(Qt::Key_Backspace);
+        e.key(Qt::Key_Delete);
+        QCOMPARE(e.current()->text(), QStringLiteral("    "));
+        QCOMPARE(e.season().HomeAway[1], std::int16_t(0));
+        // Space runs blank -> Away -> Home -> Away, stored at once.
+        const QStringList expected = {"Away", "Home", "Away"};
+        for (const QString &text : expected) {
+            e.key(Qt::Key_Space);
+            QCOMPARE(e.current()->text(), text);
+        }
+        QCOMPARE(e.season().HomeAway[1], std::int16_t(1));
+        // A double click acts as Space.
+        QTest::mouseDClick(e.current(), Qt::LeftButton);
+        QCOMPARE(e.season().HomeAway[1], std::int16_t(2));
+        QCOMPARE(e.current()->text(), QStringLiteral("Home"));
+    }
+
+    void deletingAScoreStoresMinusOne()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({{3, 1}, {4, 2}, {}}));
+        QCOMPARE(e.ed().EditGame, 3);
+        e.key(Qt::Key_Up);
+        e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(e.current()->text(), QStringLiteral("4"));
+        QVERIFY(e.letterShown(2));
+        e.key(Qt::Key_Backspace);
+        e.key(Qt::Key_Tab);
+        QCOMPARE(e.season().TeamScore[2], std::int16_t(-1));
+        QCOMPARE(e.box(4)->text(), QStringLiteral("   "));
+        // The score cell is an empty black box and the row has lost its letter.
+        QVERIFY(!e.anyPixel(344 - 8, 155, 343, 167, White));
+        QVERIFY(e.anyPixel(344 - 8, 155, 343, 167, Black));
+        QVERIFY(!e.letterShown(2));
+    }
+
+    void leadingZerosDisappear()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 2));
+        e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+        e.type("007");
+        e.key(Qt::Key_Down); // on to game 2, back up to see the box
+        e.key(Qt::Key_Up);
+        QCOMPARE(e.season().TeamScore[1], std::int16_t(7));
+        QCOMPARE(e.current()->text(), QStringLiteral("7"));
+    }
+
+    void pastedScores_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("digits then letters") << "12a" << 12;
+        QTest::newRow("no digits") << "abc" << 0;
+        QTest::newRow("blanks") << "  " << -1;
+        QTest::newRow("apostrophe copies") << "'x" << 9;
+    }
+    void pastedScores()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, stored);
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({{9, 1}, {}}));
+        e.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(e.ed().EditGame, 2);
+        // A paste does not pass the key filter.
+        e.current()->insert(pasted);
+        e.key(Qt::Key_Tab);
+        QCOMPARE(int(e.season().TeamScore[2]), stored);
+    }
+
+    void pastedQuoteIsNotStored()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 2));
+        e.key(Qt::Key_Tab);
+        e.current()->insert(QStringLiteral("\"Big\" Red"));
+        e.key(Qt::Key_Tab);
+        QCOMPARE(e.season().Opponent[1], QStringLiteral("Big Red           "));
+    }
+
+    void opponentIsPaddedAndShownWithout()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 2));
+        e.key(Qt::Key_Tab);
+        e.type("Hawks");
+        e.key(Qt::Key_Down);
+        QCOMPARE(e.season().Opponent[1], QStringLiteral("Hawks") + QString(13, u' '));
+        e.key(Qt::Key_Up);
+        QCOMPARE(e.current()->text(), QStringLiteral("Hawks"));
+    }
+
+    void apostropheCopiesAndStays_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("date") << 1 << "09/14/96";
+        QTest::newRow("opponent") << 2 << "Lions             ";
+        QTest::newRow("note") << 6 << "opener";
+    }
+    void apostropheCopiesAndStays()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, shown);
+        AppFixture app;
+        EditorDriver e {app};
+        Season s = MakeSeason({{21, 14, 2, "Lions", "09/14/96", "opener"}, {}});
+        s.Opponent[1] = QStringLiteral("Lions             ");
+        e.enter(s);
+        QCOMPARE(e.ed().EditGame, 2);
+        for (int f = 1; f < field; ++f)
+            e.key(Qt::Key_Tab);
+        e.type("'");
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.ed().EditField, field);
+        QCOMPARE(e.ed().EditGame, 2);
+        QVERIFY(e.ed().StayOnField);
+        QCOMPARE(e.current()->text(), shown);
+        Season &t = e.season();
+        const QString stored = field == 1 ? t.GameDate[2]
+                : field == 2              ? t.Opponent[2]
+                : field == 4              ? QString::number(t.TeamScore[2])
+                : field == 5              ? QString::number(t.OppScore[2])
+                                          : t.GameNote[2];
+        QCOMPARE(stored, shown);
+        // The next Enter moves on normally.
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.ed().EditField, field % 6 + 1);
+        QVERIFY(!e.ed().StayOnField);
+    }
+
+    void apostropheInGameOneCopiesTheBlankGame()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        Season s = MakeSeason({}, 0, 2);
+        s.GameDate[1] = QStringLiteral("01/01/99");
+        s.HomeAway[1] = 2;
+        s.TeamScore[1] = 5;
+        e.enter(s);
+        QCOMPARE(e.ed().EditGame, 1);
+        e.current()->clear();
+        e.type("'");
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.season().GameDate[1], QString());
+        QCOMPARE(e.current()->text(), QString());
+        e.keys({Qt::Key_Return, Qt::Key_Return});
+        QCOMPARE(e.ed().EditField, 3);
+        e.type("'");
+        QCOMPARE(e.season().HomeAway[1], std::int16_t(0));
+        QCOMPARE(e.current()->text(), QStringLiteral("    "));
+        e.key(Qt::Key_Return);
+        // The apostrophe cannot be typed into a score box, only pasted.
+        e.current()->clear();
+        e.type("'");
+        QCOMPARE(e.current()->text(), QString());
+        e.current()->insert(QStringLiteral("'"));
+        e.key(Qt::Key_Return);
+        QVERIFY(e.ed().StayOnField);
+        QCOMPARE(e.season().TeamScore[1], std::int16_t(-1));
+        QCOMPARE(e.current()->text(), QStringLiteral("   "));
+        // Digits typed now replace the blanks.
+        e.type("8");
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.season().TeamScore[1], std::int16_t(8));
+    }
+
+    void hAApostropheCopiesTheGameAbove()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({{1, 0, 2}, {}}));
+        e.keys({Qt::Key_Tab, Qt::Key_Tab});
+        e.type("'");
+        QCOMPARE(e.season().HomeAway[2], std::int16_t(2));
+        QCOMPARE(e.current()->text(), QStringLiteral("Home"));
+        // The H/A copy acts at once; it does not hold the cursor.
+        e.key(Qt::Key_Return);
+        QCOMPARE(e.ed().EditField, 4);
+    }
+
+    void closeRequestKeepsWhatWasTyped()
+    {
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 2));
+        e.type("12/12/12");
+        e.screen().commitForClose();
+        QCOMPARE(e.season().GameDate[1], QStringLiteral("12/12/12"));
+    }
+};
+
+QTEST_MAIN(TestEditorEntry)
+#include "test_editor_entry.moc"

@@ -1,0 +1,125 @@
+#include "Report.h"
+#include "SummaryExpected.h"
+#include "SummarySeasons.h"
+#include "TestSeasons.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome RunCommand(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(SCOREWELL_REPORT_BIN), arguments);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString PageCount(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(60000);
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed();
+    return {};
+}
+
+} // namespace
+
+class TestSummaryReport : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void printsTheSummaryText()
+    {
+        const QString file = WriteSeasonFile(m_dir.filePath(QStringLiteral("LIONS.fyt")), SeasonWithoutTies());
+        const Outcome o = RunCommand({QStringLiteral("--summary"), file});
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.out, ExpectedPrintoutWithoutTies().join(u'\n') + u'\n');
+    }
+
+    void printsTheSummaryWithTies()
+    {
+        const QString file = WriteSeasonFile(m_dir.filePath(QStringLiteral("TIGERS.fyt")), SeasonWithTies());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(RunReport({QStringLiteral("--summary"), file}, outStream, errStream), 0);
+        QStringList expected = ExpectedPrintoutWithTies();
+        expected[4].replace(QLatin1String("NEW"), QLatin1String("TIGERS"));
+        QCOMPARE(out, expected.join(u'\n') + u'\n');
+        QVERIFY(err.isEmpty());
+    }
+
+    void nothingToPrint_data()
+    {
+        QTest::addColumn<bool>("staleLastGame");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no results") << false << "No results found.";
+        QTest::newRow("no game results") << true << "No game results found.";
+    }
+    void nothingToPrint()
+    {
+        QFETCH(bool, staleLastGame);
+        QFETCH(QString, message);
+        Season season = SeasonFromText(QStringLiteral("1-? ?-?"));
+        if (staleLastGame)
+            season.LastResultGame = 2;
+        const QString file = WriteSeasonFile(m_dir.filePath(QStringLiteral("EMPTY.fyt")), season);
+        const QString pdf = m_dir.filePath(QStringLiteral("empty.pdf"));
+        for (const QStringList &args :
+             {QStringList {QStringLiteral("--summary"), file},
+              QStringList {QStringLiteral("--pdf"), pdf, QStringLiteral("--summary"), file}}) {
+            const Outcome o = RunCommand(args);
+            QCOMPARE(o.status, 2);
+            QVERIFY(o.out.isEmpty());
+            QVERIFY2(o.err.contains(message + u'\n'), qPrintable(o.err));
+        }
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void unreadableFile()
+    {
+        const Outcome o = RunCommand({QStringLiteral("--summary"), m_dir.filePath(QStringLiteral("missing.fyt"))});
+        QCOMPARE(o.status, 1);
+        QVERIFY2(o.err.contains(QLatin1String("File Open Error: ")), qPrintable(o.err));
+    }
+
+    void writesAOnePagePdf()
+    {
+        const QString file = WriteSeasonFile(m_dir.filePath(QStringLiteral("LIONS.fyt")), SeasonWithoutTies());
+        const QString pdf = m_dir.filePath(QStringLiteral("summary.pdf"));
+        const Outcome o = RunCommand({QStringLiteral("--pdf"), pdf, QStringLiteral("--summary"), file});
+        QCOMPARE(o.status, 0);
+        QVERIFY(o.out.isEmpty());
+        QCOMPARE(PageCount(pdf), QStringLiteral("1"));
+
+        const Outcome bad = RunCommand({QStringLiteral("--pdf"),
+                                        m_dir.filePath(QStringLiteral("no/such/folder.pdf")),
+                                        QStringLiteral("--summary"),
+                                        file});
+        QCOMPARE(bad.status, 1);
+        QVERIFY2(bad.err.contains(QLatin1String("cannot be written")), qPrintable(bad.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSummaryReport)
+#include "test_summary_report.moc"

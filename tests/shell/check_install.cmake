@@ -1,0 +1,21 @@
+# Installs the build into a scratch folder and checks that everything a desktop needs is there.
+file(REMOVE_RECURSE "${STAGE}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install "${BUILD}" --prefix /usr
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+foreach(f bin/scorewell bin/scorewell-report share/scorewell/team.html share/applications/scorewell.desktop
+          share/icons/hicolor/scalable/apps/scorewell.svg share/mime/packages/scorewell.xml)
+  if(NOT EXISTS "${STAGE}/usr/${f}")
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+file(READ "${STAGE}/usr/share/mime/packages/scorewell.xml" mime)
+if(NOT mime MATCHES "application/x-scorewell-team" OR NOT mime MATCHES "\\*\\.fyt")
+  message(FATAL_ERROR "the team file type is not declared")
+endif()
+file(READ "${STAGE}/usr/share/applications/scorewell.desktop" entry)
+if(NOT entry MATCHES "MimeType=application/x-scorewell-team;" OR NOT entry MATCHES "Exec=scorewell %f")
+  message(FATAL_ERROR "the desktop entry does not open team files")
+endif()
