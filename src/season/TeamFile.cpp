@@ -120,6 +120,12 @@ public:
         QByteArrayView raw = m_bytes.sliced(start, m_pos - start);
         while (!raw.isEmpty() && (raw.back() == ' ' || raw.back() == '\t'))
             raw.chop(1);
+        // A save puts every text between quotes: one holding a quote would come back cut
+        // short, and the file saved from it would not open again.
+        if (raw.contains('"')) {
+            error = QStringLiteral("line %1: a text holds a double quote, which a team file cannot keep").arg(itemLine);
+            return std::nullopt;
+        }
         if (m_pos < m_bytes.size() && m_bytes[m_pos] == ',')
             ++m_pos;
         return DecodeCp1252(raw);
@@ -196,12 +202,19 @@ std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &sea
 {
     const QByteArray bytes = WriteTeamFileBytes(season);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in write() itself: when the last flush fails inside
+    // commit(), Qt 6.4 still renames the cut-short file over the old one and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    // A short write is retried once more, which then fails with the system's reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        done += n;
     }
     if (!file.commit())
         return file.errorString();
@@ -300,6 +313,9 @@ std::variant<Season, TeamFileError> ReadTeamFileFrom(const QString &path)
     QFileInfo info(path);
     if (info.isDir())
         return TeamFileError{QStringLiteral("%1 is a folder, not a team file").arg(path)};
+    // A pipe would block the open, a device such as /dev/zero would never end.
+    if (info.exists() && !info.isFile())
+        return TeamFileError{QStringLiteral("%1 is not a regular file, so not a team file").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TeamFileError{QStringLiteral("%1: %2").arg(path, file.errorString())};

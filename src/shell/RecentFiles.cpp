@@ -3,6 +3,7 @@
 #include "NumberFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 void RecentFiles::AddRecentFile(const QString &path)
@@ -41,6 +42,16 @@ QString RecentFiles::caption(int i) const
     return u'&' + FormatNumber(i + 1, QStringLiteral("# ")) + path;
 }
 
+namespace {
+bool HoldsControlByte(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+} // namespace
+
 std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes)
 {
     std::array<QString, RecentFiles::Size> entries;
@@ -59,12 +70,16 @@ std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes)
             ++pos;
         line = line.trimmed();
         if (line.startsWith('"')) {
+            // To the last quote: a path may hold quotes of its own, and the writer adds none.
             line = line.sliced(1);
-            const qsizetype close = line.indexOf('"');
+            const qsizetype close = line.lastIndexOf('"');
             if (close >= 0)
                 line = line.first(close);
         }
-        entry = QString::fromUtf8(line);
+        // What no path can be (a damaged or foreign file) stays an empty entry rather than a
+        // menu item nobody can open or even read.
+        if (line.size() <= MaxSettingsEntryBytes && !HoldsControlByte(line))
+            entry = QString::fromUtf8(line);
     }
     return entries;
 }
@@ -72,13 +87,19 @@ std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes)
 QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries)
 {
     QByteArray out;
-    for (const auto &e : entries)
-        out += '"' + e.toUtf8() + "\"\r\n";
+    for (const auto &e : entries) {
+        const QByteArray path = e.toUtf8();
+        // A line end inside a path would split the file's lines and shift every later entry.
+        out += '"' + (HoldsControlByte(path) ? QByteArray() : path) + "\"\r\n";
+    }
     return out;
 }
 
 std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path)
 {
+    // Opening a pipe would block the start-up.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -88,9 +109,19 @@ std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path)
 
 bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries)
 {
+    const QByteArray bytes = WriteSettingsBytes(entries);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in write() itself: when the last flush fails inside
+    // commit(), Qt 6.4 still renames the cut-short file over the old one and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(WriteSettingsBytes(entries));
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
     return file.commit();
 }

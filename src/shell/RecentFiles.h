@@ -28,6 +28,8 @@ private:
 };
 
 // The settings file "team.ini": four lines, each a quoted path; an empty entry is "".
+// A line longer than any path, or holding a control character, reads as an empty entry.
+inline constexpr qsizetype MaxSettingsEntryBytes = 4096;
 std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes);
 QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries);
 // Missing or unreadable files read as four empty entries; a failed write is ignored.
