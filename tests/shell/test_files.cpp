@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -271,6 +272,38 @@ private slots:
         QVERIFY(!w.findChild<QAction *>("mnuFileBar3")->isVisible());
         for (int i = 0; i < 4; ++i)
             QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuFileRecent(%1)").arg(i))->isVisible());
+    }
+
+    void damagedSettingsFileStillStartsAndEnds_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // empty: team.ini is a folder
+        QTest::addColumn<int>("entries");
+        QTest::newRow("missing") << QByteArray("-") << 0;
+        QTest::newRow("short") << QByteArray("\"/teams/A.fyt\"\r\n") << 1;
+        QTest::newRow("over-long line") << (QByteArray("\"") + QByteArray(1 << 20, 'x') + "\"\r\n") << 0;
+        QTest::newRow("not writable (a folder)") << QByteArray() << 0;
+    }
+    void damagedSettingsFileStillStartsAndEnds()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, entries);
+        QTemporaryDir dir;
+        if (contents.isEmpty())
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("team.ini")));
+        else if (contents != "-")
+            Write(dir.filePath("team.ini"), contents);
+        ScriptedPrompter prompter;
+        RecordingPrinterFactory printers;
+        MainWindowOptions options;
+        options.startFolder = dir.path();
+        options.prompter = &prompter;
+        options.printers = &printers;
+        MainWindow w(options);
+        w.show();
+        QCOMPARE(w.recentFiles().RecentCount(), entries);
+        w.DoCommand(9);
+        QVERIFY(w.programEnded());
+        QVERIFY(prompter.questions().isEmpty());
     }
 
     void recentItemWithUnsavedChangesAndCancel()
