@@ -12,7 +12,8 @@ AppFixture::AppFixture(QStringList arguments, bool startNow)
     options.printers = &printers;
     m_window = std::make_unique<MainWindow>(std::move(options));
     m_window->showMaximized();
-    QTest::qWaitForWindowExposed(m_window.get());
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning("the main window was not exposed");
     processEvents();
     if (startNow)
         m_window->start();
