@@ -25,10 +25,13 @@ std::optional<QString> ScriptedPrompter::saveFileName(const FileDialogRequest &r
         qWarning("Unexpected save dialog");
         return std::nullopt;
     }
-    std::optional<QString> path = m_paths.front();
+    const std::optional<QString> chosen = m_paths.front();
     m_paths.pop_front();
-    if (path && !request.defaultSuffix.isEmpty() && QFileInfo(*path).suffix().isEmpty())
-        *path += u'.' + request.defaultSuffix;
+    if (!chosen)
+        return std::nullopt;
+    QString path = *chosen;
+    if (!request.defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + request.defaultSuffix;
     return path;
 }
 
