@@ -25,13 +25,9 @@ std::optional<QString> ScriptedPrompter::saveFileName(const FileDialogRequest &r
         qWarning("Unexpected save dialog");
         return std::nullopt;
     }
-    const std::optional<QString> chosen = m_paths.front();
-    m_paths.pop_front();
-    if (!chosen)
-        return std::nullopt;
-    QString path = *chosen;
-    if (!request.defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += u'.' + request.defaultSuffix;
+    std::optional<QString> path = takePath();
+    if (path && !request.defaultSuffix.isEmpty() && QFileInfo(*path).suffix().isEmpty())
+        path->append(u'.' + request.defaultSuffix);
     return path;
 }
 
@@ -43,8 +39,15 @@ std::optional<QString> ScriptedPrompter::openFileName(const FileDialogRequest &r
         qWarning("Unexpected open dialog");
         return std::nullopt;
     }
-    std::optional<QString> path = m_paths.front();
+    return takePath();
+}
+
+std::optional<QString> ScriptedPrompter::takePath()
+{
+    const QString path = m_paths.front();
     m_paths.pop_front();
+    if (path.isNull())
+        return std::nullopt;
     return path;
 }
 

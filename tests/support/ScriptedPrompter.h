@@ -32,7 +32,7 @@ public:
     void answerWith(std::function<int(const Question &)> f) { m_answers.push_back(std::move(f)); }
     // A file dialog's choice: the path typed (the default suffix is applied as the real
     // dialog does) or nothing for Cancel.
-    void choose(std::optional<QString> path) { m_paths.push_back(std::move(path)); }
+    void choose(const std::optional<QString> &path) { m_paths.push_back(path ? *path : QString()); }
 
     int message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon) override;
     std::optional<QString> saveFileName(const FileDialogRequest &request) override;
@@ -46,7 +46,8 @@ public:
 
 private:
     std::deque<std::function<int(const Question &)>> m_answers;
-    std::deque<std::optional<QString>> m_paths;
+    std::deque<QString> m_paths; // a null string stands for Cancel
+    std::optional<QString> takePath();
     QList<Question> m_questions;
     QList<DialogCall> m_dialogs;
     bool m_unexpected = false;
