@@ -200,7 +200,9 @@ void QtPrinterPage::setCurrentPosition(double x, double y)
 void QtPrinterPage::applyPen()
 {
     QPen pen(Qt::black);
-    pen.setWidthF(m_penWidth);
+    // A pen width counts printer dots, taken as the dots of a 300-dpi printer: at 1440 units an
+    // inch a width of one unit would be a hairline no printer shows.
+    pen.setWidthF(m_penWidth * PenDotTwips);
     pen.setStyle(ToQtPenStyle(m_penStyle));
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);

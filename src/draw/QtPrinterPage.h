@@ -73,6 +73,7 @@ private:
     bool m_failed = false;
     bool m_ended = false;
     bool m_pendingPage = false; // a new page asked for, started with the next output
+    static constexpr double PenDotTwips = 1440.0 / 300.0;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
     double m_x = 0;
