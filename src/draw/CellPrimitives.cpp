@@ -23,7 +23,10 @@ void PrintCenteredAtCell(Canvas &canvas, int color, double row, double column, c
 
 void DrawShadowPanel(Canvas &canvas, int border, int fill, double row, double column, double height, double width)
 {
-    canvas.fillRect(column * CellWidth, row * CellHeight, (column + width) * CellWidth, (row + height) * CellHeight,
+    canvas.fillRect(column * CellWidth,
+                    row * CellHeight,
+                    (column + width) * CellWidth,
+                    (row + height) * CellHeight,
                     PaletteColor(8));
     const double x1 = (column - 1.0) * CellWidth;
     const double y1 = (row - 1.0) * CellHeight;

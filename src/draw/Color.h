@@ -15,6 +15,7 @@ struct Color
 };
 
 // The 16 screen colours, by index.
+// clang-format off
 inline constexpr std::array<Color, 16> Palette = {{
         {0, 0, 0},       // 0 black
         {0, 0, 128},     // 1 blue
@@ -33,6 +34,7 @@ inline constexpr std::array<Color, 16> Palette = {{
         {255, 255, 0},   // 14 yellow
         {255, 255, 255}, // 15 white
 }};
+// clang-format on
 
 inline constexpr Color PaletteColor(int index)
 {

@@ -2,8 +2,8 @@
 
 #include "Canvas.h"
 
-#include <QString>
 #include <memory>
+#include <QString>
 
 // The printer of every printout. Coordinates and sizes are twips (1/1440 inch); text is
 // laid out by character columns in the page font ("Courier New", 12 points).

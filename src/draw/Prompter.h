@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <QString>
 
 // Message box answers, as the program's commands compare them.
 enum PromptAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
@@ -12,10 +12,10 @@ enum class PromptIcon { None, Question, Exclamation, Critical };
 struct FileDialogRequest
 {
     QString title;
-    QString filter;        // "Team Files (*.fyt)"
-    QString initialName;   // file name proposed, or a pattern such as "*.fyt"
+    QString filter; // "Team Files (*.fyt)"
+    QString initialName; // file name proposed, or a pattern such as "*.fyt"
     QString defaultSuffix; // appended to a typed name without one ("fyt"); empty for none
-    QString directory;     // folder the dialog starts in; empty for the current one
+    QString directory; // folder the dialog starts in; empty for the current one
     bool overwritePrompt = false;
     bool fileMustExist = false;
 };

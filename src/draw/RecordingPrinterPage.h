@@ -2,8 +2,8 @@
 
 #include "PrinterPage.h"
 
-#include <QStringList>
 #include <vector>
+#include <QStringList>
 
 // Keeps what a printout sends: the text lines of each page (tabs expanded to their columns)
 // and every drawing call as a short text ("line 100 200 300 400"). Used by the tests and by

@@ -15,7 +15,6 @@ public:
     virtual void setPanelLabel(int index, const QString &text) = 0;
 };
 
-
 // The plot area inside its frame.
 inline constexpr CanvasArea PlotArea {37, 7, 467, 327};
 

@@ -96,7 +96,7 @@ int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     state.file.FilePath = target.filePath;
     state.file.FileTitle = target.fileTitle;
 
-    ReportJob job{state, modeArgument};
+    ReportJob job {state, modeArgument};
     if (pdfPath.isEmpty()) {
         RecordingPrinterPage page;
         const ReportOutcome outcome = mode->print(job, page);

@@ -3,10 +3,10 @@
 #include "PrinterPage.h"
 #include "ProgramState.h"
 
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <memory>
 
 // Exit statuses of the report command.
 namespace ReportExit {

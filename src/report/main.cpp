@@ -1,8 +1,8 @@
 #include "Report.h"
 
+#include <cstdio>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {

@@ -50,7 +50,9 @@ bool RunPrintout(PrintServices &services, const QString &printoutName, const std
         return false;
     }
     if (!page->completionMessage().isEmpty())
-        services.prompter.message(page->completionMessage(), QStringLiteral("Print"), PromptButtons::Ok,
+        services.prompter.message(page->completionMessage(),
+                                  QStringLiteral("Print"),
+                                  PromptButtons::Ok,
                                   PromptIcon::None);
     return true;
 }

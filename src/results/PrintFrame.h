@@ -3,8 +3,8 @@
 #include "PrinterPage.h"
 #include "Prompter.h"
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 // The title line that names the program on every printout.
 inline const QString ProgramTitleLine = QStringLiteral("Scorewell Team Results");

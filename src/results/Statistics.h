@@ -12,7 +12,7 @@ struct Statistics
 
     std::int16_t StatsCurrent = 0;
     std::int16_t PlayedGames = 0;
-    std::array<std::int16_t, Season::Capacity> PlayedResult{}; // 1 win, 0 loss, 2 tie; index 1..PlayedGames
+    std::array<std::int16_t, Season::Capacity> PlayedResult {}; // 1 win, 0 loss, 2 tie; index 1..PlayedGames
 
     std::int16_t HomeGames = 0, HomeWins = 0, HomeTies = 0;
     std::int16_t AwayGames = 0, AwayWins = 0, AwayTies = 0;
@@ -32,7 +32,7 @@ struct Statistics
     std::int16_t PredictedWins = 0, PredictedTies = 0;
 
     // Row k: the running values right after the k-th played game; row 0 stays all zero.
-    std::array<std::array<double, SeriesColumns>, Season::Capacity> GameSeries{};
+    std::array<std::array<double, SeriesColumns>, Season::Capacity> GameSeries {};
 };
 
 // Result code of a played game: win when our score is at least theirs, except that equal

@@ -4,11 +4,11 @@
 #include "NumberFormat.h"
 
 #include <QButtonGroup>
-#include <QLabel>
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
+#include <QString>
 
 // The one season in memory. Rows are indexed by game number; row 0 is a blank sentinel
 // read as "the game before game 1"; rows above NumGames may hold stale games.
@@ -17,15 +17,15 @@ struct Season
 
     std::array<QString, Capacity> GameDate;
     std::array<QString, Capacity> Opponent;
-    std::array<std::int16_t, Capacity> HomeAway{};
+    std::array<std::int16_t, Capacity> HomeAway {};
     std::array<std::int16_t, Capacity> TeamScore;
     std::array<std::int16_t, Capacity> OppScore;
     std::array<QString, Capacity> GameNote;
 
     // The running record through each game (the editor's W-L column); row 0 is all zero.
-    std::array<std::int16_t, Capacity> CumWins{};
-    std::array<std::int16_t, Capacity> CumLosses{};
-    std::array<std::int16_t, Capacity> CumTies{};
+    std::array<std::int16_t, Capacity> CumWins {};
+    std::array<std::int16_t, Capacity> CumLosses {};
+    std::array<std::int16_t, Capacity> CumTies {};
 
     Season();
 

@@ -2,10 +2,10 @@
 
 #include "Cp1252.h"
 
+#include <limits>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <limits>
 
 namespace {
 
@@ -30,7 +30,7 @@ class ItemReader
 public:
     explicit ItemReader(QByteArrayView bytes)
         : m_bytes(bytes)
-    {}
+    { }
 
     int line() const { return m_line; }
     bool atEnd() const { return m_pos >= m_bytes.size(); }
@@ -91,8 +91,7 @@ public:
         const int itemLine = m_line;
         if (m_bytes[m_pos] == '"') {
             const qsizetype start = ++m_pos;
-            while (m_pos < m_bytes.size() && m_bytes[m_pos] != '"' && m_bytes[m_pos] != '\r'
-                   && m_bytes[m_pos] != '\n')
+            while (m_pos < m_bytes.size() && m_bytes[m_pos] != '"' && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n')
                 ++m_pos;
             if (m_pos >= m_bytes.size() || m_bytes[m_pos] != '"') {
                 error = QStringLiteral("line %1: a quoted text has no closing quote").arg(itemLine);
@@ -224,9 +223,10 @@ std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &sea
 std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
 {
     if (bytes.size() > MaxTeamFileSize)
-        return TeamFileError{QStringLiteral("the file is %1 bytes long, too large to be a team file").arg(bytes.size())};
+        return TeamFileError {
+                QStringLiteral("the file is %1 bytes long, too large to be a team file").arg(bytes.size())};
     if (auto control = FindControlByte(bytes))
-        return TeamFileError{*control};
+        return TeamFileError {*control};
 
     ItemReader reader(bytes);
     Season season;
@@ -247,25 +247,36 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
             return false;
         }
         if (*n < low || *n > high) {
-            error = QStringLiteral("line %1: %2 %3 is outside %4 to %5").arg(line).arg(name()).arg(*n).arg(low).arg(high);
+            error = QStringLiteral("line %1: %2 %3 is outside %4 to %5")
+                            .arg(line)
+                            .arg(name())
+                            .arg(*n)
+                            .arg(low)
+                            .arg(high);
             return false;
         }
         value = *n;
         return true;
     };
-    auto fail = [&]() { return TeamFileError{error}; };
+    auto fail = [&]() { return TeamFileError {error}; };
     auto text = [](const char *t) { return [t] { return QString::fromLatin1(t); }; };
 
     long long numGames = 0;
     long long trackTies = 0;
     long long lastResult = 0;
-    if (!readNumber(text("the file is empty or ends before the season length"), 1, Season::MaxGames,
-                    text("the season length"), numGames))
+    if (!readNumber(text("the file is empty or ends before the season length"),
+                    1,
+                    Season::MaxGames,
+                    text("the season length"),
+                    numGames))
         return fail();
     if (!readNumber(text("the file ends before the tie setting in line 1"), 0, 1, text("the tie setting"), trackTies))
         return fail();
-    if (!readNumber(text("the file ends before the last played game in line 2"), 0, numGames,
-                    text("the last played game"), lastResult))
+    if (!readNumber(text("the file ends before the last played game in line 2"),
+                    0,
+                    numGames,
+                    text("the last played game"),
+                    lastResult))
         return fail();
 
     season.NumGames = static_cast<std::int16_t>(numGames);
@@ -312,19 +323,20 @@ std::variant<Season, TeamFileError> ReadTeamFileFrom(const QString &path)
 {
     QFileInfo info(path);
     if (info.isDir())
-        return TeamFileError{QStringLiteral("%1 is a folder, not a team file").arg(path)};
+        return TeamFileError {QStringLiteral("%1 is a folder, not a team file").arg(path)};
     // A pipe would block the open, a device such as /dev/zero would never end.
     if (info.exists() && !info.isFile())
-        return TeamFileError{QStringLiteral("%1 is not a regular file, so not a team file").arg(path)};
+        return TeamFileError {QStringLiteral("%1 is not a regular file, so not a team file").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return TeamFileError{QStringLiteral("%1: %2").arg(path, file.errorString())};
+        return TeamFileError {QStringLiteral("%1: %2").arg(path, file.errorString())};
     if (file.size() > MaxTeamFileSize)
-        return TeamFileError{
-                QStringLiteral("%1: the file is %2 bytes long, too large to be a team file").arg(path).arg(file.size())};
+        return TeamFileError {QStringLiteral("%1: the file is %2 bytes long, too large to be a team file")
+                                      .arg(path)
+                                      .arg(file.size())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return TeamFileError{QStringLiteral("%1: %2").arg(path, file.errorString())};
+        return TeamFileError {QStringLiteral("%1: %2").arg(path, file.errorString())};
     auto result = ReadTeamFileBytes(bytes);
     if (auto *e = std::get_if<TeamFileError>(&result))
         e->description = QStringLiteral("%1: %2").arg(path, e->description);

@@ -2,10 +2,10 @@
 
 #include "Season.h"
 
-#include <QByteArray>
-#include <QString>
 #include <optional>
 #include <variant>
+#include <QByteArray>
+#include <QString>
 
 // A team file that could not be read, and why, in words for the user.
 struct TeamFileError

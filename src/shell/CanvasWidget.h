@@ -2,8 +2,8 @@
 
 #include "QtCanvas.h"
 
-#include <QWidget>
 #include <functional>
+#include <QWidget>
 
 // The client area: shows the canvas image and reports presses and moves in canvas units.
 class CanvasWidget : public QWidget

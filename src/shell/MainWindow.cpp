@@ -47,8 +47,8 @@ MainWindow::MainWindow(MainWindowOptions options)
     } else {
         m_ownPrinters = CreateSystemPrinterFactory([this] {
             const QString folder = m_state.file.FileTitle == QLatin1String("NEW")
-                                           ? m_state.window.StartFolder
-                                           : QFileInfo(m_state.file.FilePath).absolutePath();
+                    ? m_state.window.StartFolder
+                    : QFileInfo(m_state.file.FilePath).absolutePath();
             return folder + u'/' + m_state.file.FileTitle;
         });
         m_printers = m_ownPrinters.get();
@@ -163,8 +163,8 @@ void MainWindow::DoCommand(int code)
     case 1:
         w.SaveAnswer = 1;
         if (f.FileSaved == 0)
-            w.SaveAnswer = static_cast<std::int16_t>(AskToSave(QStringLiteral("New Team File"),
-                                                                QStringLiteral("start a new file?")));
+            w.SaveAnswer = static_cast<std::int16_t>(
+                    AskToSave(QStringLiteral("New Team File"), QStringLiteral("start a new file?")));
         // Yes means saved: a cancelled or failed save keeps the season as Cancel does.
         if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
             w.SaveAnswer = AnswerCancel;
@@ -187,8 +187,8 @@ void MainWindow::DoCommand(int code)
         w.CurrentScreen = ScreenCode::Idle;
         w.SaveAnswer = 1;
         if (f.FileSaved == 0)
-            w.SaveAnswer = static_cast<std::int16_t>(AskToSave(QStringLiteral("Open Team File"),
-                                                                QStringLiteral("open another file?")));
+            w.SaveAnswer = static_cast<std::int16_t>(
+                    AskToSave(QStringLiteral("Open Team File"), QStringLiteral("open another file?")));
         if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
             w.SaveAnswer = AnswerCancel;
         if (w.SaveAnswer == AnswerCancel) {
@@ -234,7 +234,8 @@ void MainWindow::DoCommand(int code)
         w.CurrentScreen = ScreenCode::Idle;
         w.SaveAnswer = 1;
         if (f.FileSaved == 0)
-            w.SaveAnswer = static_cast<std::int16_t>(AskToSave(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?")));
+            w.SaveAnswer
+                    = static_cast<std::int16_t>(AskToSave(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?")));
         if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
             w.SaveAnswer = AnswerCancel;
         if (w.SaveAnswer == AnswerCancel)
@@ -340,7 +341,9 @@ void MainWindow::showCanvasArea(double x1, double y1, double x2, double y2)
 {
     const QRect device = m_canvasWidget->canvas().deviceRect(x1, y1, x2, y2);
     const double dpr = m_canvasWidget->devicePixelRatioF();
-    m_canvasWidget->update(QRect(int(device.x() / dpr), int(device.y() / dpr), int(device.width() / dpr) + 1,
+    m_canvasWidget->update(QRect(int(device.x() / dpr),
+                                 int(device.y() / dpr),
+                                 int(device.width() / dpr) + 1,
                                  int(device.height() / dpr) + 1));
 }
 
@@ -371,7 +374,9 @@ void MainWindow::placeControl(QWidget *control, double left, double top, double 
         m_placements.push_back({control, left, top, width, height});
     const double sx = m_canvasWidget->width() / Canvas::Width;
     const double sy = m_canvasWidget->height() / Canvas::Height;
-    control->setGeometry(int(std::lround(left * sx)), int(std::lround(top * sy)), std::max(1, int(std::lround(width * sx))),
+    control->setGeometry(int(std::lround(left * sx)),
+                         int(std::lround(top * sy)),
+                         std::max(1, int(std::lround(width * sx))),
                          std::max(1, int(std::lround(height * sy))));
 }
 

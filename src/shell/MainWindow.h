@@ -5,11 +5,11 @@
 #include "RecentFiles.h"
 #include "ScreenHost.h"
 
-#include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
+#include <QMainWindow>
+#include <QPointer>
 
 class CanvasWidget;
 class EditorScreen;
@@ -23,9 +23,9 @@ class ToolbarPanel;
 
 struct MainWindowOptions
 {
-    QString startFolder;     // the folder current at start-up: settings and help files live there
-    QStringList arguments;   // the command line after the program name
-    Prompter *prompter = nullptr;           // null: real message boxes and dialogs
+    QString startFolder; // the folder current at start-up: settings and help files live there
+    QStringList arguments; // the command line after the program name
+    Prompter *prompter = nullptr; // null: real message boxes and dialogs
     PrinterPageFactory *printers = nullptr; // null: the system printer, or a PDF file
 };
 
@@ -108,7 +108,7 @@ private:
     QMenu *m_mnuFile = nullptr;
     QMenu *m_mnuOpt = nullptr;
     QMenu *m_mnuHelp = nullptr;
-    std::array<QAction *, RecentFiles::Size> m_mnuFileRecent{};
+    std::array<QAction *, RecentFiles::Size> m_mnuFileRecent {};
     QAction *m_mnuFileBar3 = nullptr;
     std::vector<QAction *> m_shortcutActions;
     bool m_menusShown = true;

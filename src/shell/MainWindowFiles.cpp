@@ -71,8 +71,10 @@ void MainWindow::ReadTeamFile(const QString &path)
             return;
         }
         const QString description = std::get<TeamFileError>(result).description;
-        const int answer = m_prompter->message(description, QStringLiteral("File Open Error"),
-                                               PromptButtons::RetryCancel, PromptIcon::Critical);
+        const int answer = m_prompter->message(description,
+                                               QStringLiteral("File Open Error"),
+                                               PromptButtons::RetryCancel,
+                                               PromptIcon::Critical);
         if (answer != AnswerRetry)
             return;
     }

@@ -12,7 +12,10 @@ void MainWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    auto addItem = [this](QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut,
+    auto addItem = [this](QMenu *menu,
+                          const char *name,
+                          const QString &caption,
+                          QKeySequence shortcut,
                           std::function<void()> action) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
@@ -33,12 +36,21 @@ void MainWindow::createMenus()
     m_mnuFile = bar->addMenu(QStringLiteral("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     addItem(m_mnuFile, "mnuFileNew", QStringLiteral("&New Team File"), {}, [this] { DoCommand(1); });
-    addItem(m_mnuFile, "mnuFileOpen", QStringLiteral("&Open Team File"), QKeySequence(QStringLiteral("Ctrl+O")),
+    addItem(m_mnuFile,
+            "mnuFileOpen",
+            QStringLiteral("&Open Team File"),
+            QKeySequence(QStringLiteral("Ctrl+O")),
             [this] { DoCommand(3); });
     addSeparator(m_mnuFile, "mnuFileBar1");
-    addItem(m_mnuFile, "mnuFileSave", QStringLiteral("&Save Team File"), QKeySequence(QStringLiteral("Ctrl+S")),
+    addItem(m_mnuFile,
+            "mnuFileSave",
+            QStringLiteral("&Save Team File"),
+            QKeySequence(QStringLiteral("Ctrl+S")),
             [this] { Save(); });
-    addItem(m_mnuFile, "mnuFileSaveAs", QStringLiteral("&Save Team File As"), QKeySequence(QStringLiteral("Ctrl+A")),
+    addItem(m_mnuFile,
+            "mnuFileSaveAs",
+            QStringLiteral("&Save Team File As"),
+            QKeySequence(QStringLiteral("Ctrl+A")),
             [this] { DoCommand(4); });
     addSeparator(m_mnuFile, "mnuFileBar2");
     for (int i = 0; i < RecentFiles::Size; ++i) {

@@ -10,7 +10,7 @@ class QtPrompter : public Prompter
 public:
     explicit QtPrompter(QWidget *owner = nullptr)
         : m_owner(owner)
-    {}
+    { }
     void setOwner(QWidget *owner) { m_owner = owner; }
 
     int message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon) override;

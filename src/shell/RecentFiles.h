@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <QByteArray>
 #include <QString>
-#include <array>
 
 // The four most recently opened or saved team files, most recent first. Paths are kept as the
 // file system spells them; they are compared case-blind and shown in capitals.

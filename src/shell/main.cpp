@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {

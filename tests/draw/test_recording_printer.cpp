@@ -17,7 +17,7 @@ private slots:
         page.newPage();
         page.endDocument();
         QCOMPARE(page.pages().size(), std::size_t(1));
-        QCOMPARE(page.pages()[0], (QStringList{QStringLiteral("ab  x"), QStringLiteral("  y")}));
+        QCOMPARE(page.pages()[0], (QStringList {QStringLiteral("ab  x"), QStringLiteral("  y")}));
     }
 
     void endAfterNewPageAddsNoBlankPage()

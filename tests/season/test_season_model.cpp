@@ -38,12 +38,12 @@ private slots:
         QTest::addColumn<QList<int>>("played"); // games with both scores
         QTest::addColumn<QList<int>>("oneScore"); // games with our score only
         QTest::addColumn<int>("expected");
-        QTest::newRow("nothing played") << 10 << QList<int>{} << QList<int>{} << 0;
-        QTest::newRow("only game 5 of 10") << 10 << QList<int>{5} << QList<int>{} << 5;
-        QTest::newRow("one score does not count") << 10 << QList<int>{3} << QList<int>{7} << 3;
-        QTest::newRow("gap before a played game") << 12 << QList<int>{1, 2, 11} << QList<int>{} << 11;
-        QTest::newRow("last game") << 4 << QList<int>{1, 2, 3, 4} << QList<int>{} << 4;
-        QTest::newRow("rows above NumGames ignored") << 8 << QList<int>{2, 10} << QList<int>{} << 2;
+        QTest::newRow("nothing played") << 10 << QList<int> {} << QList<int> {} << 0;
+        QTest::newRow("only game 5 of 10") << 10 << QList<int> {5} << QList<int> {} << 5;
+        QTest::newRow("one score does not count") << 10 << QList<int> {3} << QList<int> {7} << 3;
+        QTest::newRow("gap before a played game") << 12 << QList<int> {1, 2, 11} << QList<int> {} << 11;
+        QTest::newRow("last game") << 4 << QList<int> {1, 2, 3, 4} << QList<int> {} << 4;
+        QTest::newRow("rows above NumGames ignored") << 8 << QList<int> {2, 10} << QList<int> {} << 2;
     }
     void findLastPlayedGame()
     {

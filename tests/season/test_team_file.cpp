@@ -59,11 +59,22 @@ private slots:
         Season s = MakeSeason(
                 {
                         {21, 14, 2, QStringLiteral("Lions             "), QStringLiteral("09/14/96"), QString()},
-                        {-1, 3, 1, QStringLiteral("Bears"), QString(), QStringLiteral("one score, commas, and spaces ")},
+                        {-1,
+                         3,
+                         1,
+                         QStringLiteral("Bears"),
+                         QString(),
+                         QStringLiteral("one score, commas, and spaces ")},
                         {-1, -1, 0, QString(), QString(), QString()},
-                        {0, 0, 2, QStringLiteral("Müller € „Köln“"), QStringLiteral("10/01/96"), QStringLiteral("café")},
+                        {0,
+                         0,
+                         2,
+                         QStringLiteral("Müller € „Köln“"),
+                         QStringLiteral("10/01/96"),
+                         QStringLiteral("café")},
                 },
-                1, 6);
+                1,
+                6);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
         QVERIFY(!SaveTeamFileAtomic(path, s).has_value());
@@ -92,7 +103,8 @@ private slots:
     void readerTakesItemsWhereverTheyStand_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("as written") << Crlf(" 2             1 \n 1 \n\"a\",\"B\",1,3,2,\"n\"\n\"\",\"\",0,-1,-1,\"\"\n");
+        QTest::newRow("as written") << Crlf(
+                " 2             1 \n 1 \n\"a\",\"B\",1,3,2,\"n\"\n\"\",\"\",0,-1,-1,\"\"\n");
         QTest::newRow("comma in line 1") << Crlf("2,1\n1\n\"a\",\"B\",1,3,2,\"n\"\n\"\",\"\",0,-1,-1,\"\"\n");
         QTest::newRow("many spaces") << Crlf("   2      1\n  1  \n\"a\",\"B\",1,3,2,\"n\"\n\"\",\"\",0,-1,-1,\"\"\n");
         QTest::newRow("line ends as separators")
@@ -141,8 +153,10 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "the file is empty";
         QTest::newRow("season too long") << Crlf(" 250 0\n 0\n") << "line 1: the season length 250 is outside 1 to 200";
         QTest::newRow("season of no games") << Crlf(" 0 0\n 0\n") << "line 1: the season length 0 is outside 1 to 200";
-        QTest::newRow("ties 3") << Crlf(" 1 3\n 0\n\"\",\"\",0,-1,-1,\"\"\n") << "line 1: the tie setting 3 is outside 0 to 1";
-        QTest::newRow("last game beyond the season") << Crlf(" 2 0\n 3\n") << "line 2: the last played game 3 is outside 0 to 2";
+        QTest::newRow("ties 3") << Crlf(" 1 3\n 0\n\"\",\"\",0,-1,-1,\"\"\n")
+                                << "line 1: the tie setting 3 is outside 0 to 1";
+        QTest::newRow("last game beyond the season")
+                << Crlf(" 2 0\n 3\n") << "line 2: the last played game 3 is outside 0 to 2";
         QTest::newRow("home/away 5") << Crlf(" 1 0\n 0\n\"\",\"\",5,-1,-1,\"\"\n")
                                      << "line 3: game 1's home/away code 5 is outside 0 to 2";
         QTest::newRow("score 1000") << Crlf(" 1 0\n 1\n\"\",\"\",0,1000,1,\"\"\n")
@@ -151,13 +165,15 @@ private slots:
                                   << "line 3: game 1's opponent score -2 is outside -1 to 999";
         QTest::newRow("too large for 16 bits") << Crlf(" 99999 0\n") << "line 1: the number 99999 is too large";
         QTest::newRow("not a number") << Crlf(" twelve 0\n") << "line 1: expected a number but found \"twelve 0\"";
-        QTest::newRow("unclosed quote") << Crlf(" 5 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n"
-                                                 "\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"Lions,0,-1,-1,x\n")
+        QTest::newRow("unclosed quote") << Crlf(
+                " 5 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n"
+                "\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"Lions,0,-1,-1,x\n")
                                         << "line 7: a quoted text has no closing quote";
-        QTest::newRow("ends early") << Crlf(" 12 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n")
+        QTest::newRow("ends early") << Crlf(
+                " 12 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n")
                                     << "the file ends after game 3 of 12";
-        QTest::newRow("ends inside a game") << Crlf(" 2 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"d\",\"o\",1\n")
-                                            << "the file ends after game 1 of 2";
+        QTest::newRow("ends inside a game")
+                << Crlf(" 2 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"d\",\"o\",1\n") << "the file ends after game 1 of 2";
         QTest::newRow("NUL bytes") << QByteArray(" 1 0\r\n 0\r\n\"\0\",\"\",0,-1,-1,\"\"\r\n", 24)
                                    << "line 3: the file holds a control character (byte 0)";
     }
@@ -186,11 +202,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<QString>("title");
-        QTest::newRow("lower extension") << "/teams/lions.fyt" << "/teams/lions.fyt" << "lions";
-        QTest::newRow("capital extension") << "/TEAMS/LIONS.FYT" << "/TEAMS/LIONS.FYT" << "LIONS";
-        QTest::newRow("no extension") << "/teams/LIONS" << "/teams/LIONS.fyt" << "LIONS";
-        QTest::newRow("mixed-case extension") << "/teams/LIONS.Fyt" << "/teams/LIONS.Fyt.fyt" << "LIONS.Fyt";
-        QTest::newRow("no folder") << "LIONS.fyt" << "LIONS.fyt" << "LIONS";
+        QTest::newRow("lower extension") << "/teams/lions.fyt"
+                                         << "/teams/lions.fyt"
+                                         << "lions";
+        QTest::newRow("capital extension") << "/TEAMS/LIONS.FYT"
+                                           << "/TEAMS/LIONS.FYT"
+                                           << "LIONS";
+        QTest::newRow("no extension") << "/teams/LIONS"
+                                      << "/teams/LIONS.fyt"
+                                      << "LIONS";
+        QTest::newRow("mixed-case extension") << "/teams/LIONS.Fyt"
+                                              << "/teams/LIONS.Fyt.fyt"
+                                              << "LIONS.Fyt";
+        QTest::newRow("no folder") << "LIONS.fyt"
+                                   << "LIONS.fyt"
+                                   << "LIONS";
     }
     void titlesFromPaths()
     {

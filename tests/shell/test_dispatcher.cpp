@@ -67,9 +67,18 @@ private slots:
         for (QAction *a : top[0]->menu()->actions())
             fileOrder << a->objectName();
         QCOMPARE(fileOrder,
-                 (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileBar1", "mnuFileSave", "mnuFileSaveAs",
-                              "mnuFileBar2", "mnuFileRecent(0)", "mnuFileRecent(1)", "mnuFileRecent(2)",
-                              "mnuFileRecent(3)", "mnuFileBar3", "mnuFileExit"}));
+                 (QStringList {"mnuFileNew",
+                               "mnuFileOpen",
+                               "mnuFileBar1",
+                               "mnuFileSave",
+                               "mnuFileSaveAs",
+                               "mnuFileBar2",
+                               "mnuFileRecent(0)",
+                               "mnuFileRecent(1)",
+                               "mnuFileRecent(2)",
+                               "mnuFileRecent(3)",
+                               "mnuFileBar3",
+                               "mnuFileExit"}));
     }
 
     void fontSizeFollowsTheScreenWidth()

@@ -33,10 +33,7 @@ class TestFiles : public QObject
 {
     Q_OBJECT
 
-    static QAction *Action(AppFixture &app, const QString &name)
-    {
-        return app.window().findChild<QAction *>(name);
-    }
+    static QAction *Action(AppFixture &app, const QString &name) { return app.window().findChild<QAction *>(name); }
 
 private slots:
     void saveOfANewSeasonAsksForANameProposingNewFyt()
@@ -146,7 +143,7 @@ private slots:
         QCOMPARE(app.state().file.FileTitle, QStringLiteral("LIONS"));
         QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
         QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: LIONS"));
-        QCOMPARE(RecentEntries(app.window()), QStringList{good});
+        QCOMPARE(RecentEntries(app.window()), QStringList {good});
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -187,7 +184,7 @@ private slots:
         QCOMPARE(q.buttons, PromptButtons::Ok);
         QVERIFY(q.text.contains(app.path("plain/COPY.fyt")));
         QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
-        QCOMPARE(RecentEntries(app.window()), QStringList{good});
+        QCOMPARE(RecentEntries(app.window()), QStringList {good});
         QCOMPARE(Bytes(good), WriteTeamFileBytes(MakeSeason({{1, 0}})));
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -200,11 +197,11 @@ private slots:
             paths << WriteSeasonFile(app.path(QString::fromLatin1(name) + ".fyt"), MakeSeason({{1, 0}}));
         for (int i = 0; i < 4; ++i)
             app.openFile(paths[i]);
-        QCOMPARE(RecentEntries(app.window()), (QStringList{paths[3], paths[2], paths[1], paths[0]}));
+        QCOMPARE(RecentEntries(app.window()), (QStringList {paths[3], paths[2], paths[1], paths[0]}));
         app.openFile(paths[1]);
-        QCOMPARE(RecentEntries(app.window()), (QStringList{paths[1], paths[3], paths[2], paths[0]}));
+        QCOMPARE(RecentEntries(app.window()), (QStringList {paths[1], paths[3], paths[2], paths[0]}));
         app.openFile(paths[4]);
-        QCOMPARE(RecentEntries(app.window()), (QStringList{paths[4], paths[1], paths[3], paths[2]}));
+        QCOMPARE(RecentEntries(app.window()), (QStringList {paths[4], paths[1], paths[3], paths[2]}));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Action(app, QStringLiteral("mnuFileRecent(%1)").arg(i))->text(),
                      QStringLiteral("&%1 ").arg(i + 1) + RecentEntries(app.window())[i].toUpper());
@@ -229,7 +226,7 @@ private slots:
         MainWindow w(options);
         QCOMPARE(w.recentFiles().RecentCount(), 1);
         w.ReadTeamFile(real);
-        QCOMPARE(RecentEntries(w), QStringList{real});
+        QCOMPARE(RecentEntries(w), QStringList {real});
     }
 
     void settingsFileSurvivesARestart()
@@ -252,7 +249,7 @@ private slots:
         }
         QCOMPARE(Bytes(dir.filePath("team.ini")), ("\"" + b + "\"\r\n\"" + a + "\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
         MainWindow again(options);
-        QCOMPARE(RecentEntries(again), (QStringList{b, a}));
+        QCOMPARE(RecentEntries(again), (QStringList {b, a}));
         QVERIFY(again.findChild<QAction *>("mnuFileRecent(1)")->isVisible());
         QVERIFY(!again.findChild<QAction *>("mnuFileRecent(2)")->isVisible());
     }
@@ -318,7 +315,7 @@ private slots:
         Action(app, "mnuFileRecent(1)")->trigger();
         QCOMPARE(app.state().file.FilePath, b);
         QCOMPARE(app.state().season.NumGames, std::int16_t(2));
-        QCOMPARE(RecentEntries(app.window()), (QStringList{b, a}));
+        QCOMPARE(RecentEntries(app.window()), (QStringList {b, a}));
         // A later plain Open shows the dialog again.
         app.prompter.answer(AnswerNo);
         app.prompter.choose(std::nullopt);

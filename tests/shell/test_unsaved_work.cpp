@@ -20,7 +20,7 @@ private slots:
         const QString path = app.path("GAMES.fyt");
         WriteSeasonFile(path, MakeSeason({{3, 1}, {}, {}}, 0, 3));
         app.openFile(path);
-        EditorDriver ed{app};
+        EditorDriver ed {app};
         ed.enter(app.state().season);
         QCOMPARE(ed.ed().EditGame, 2);
         ed.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
@@ -42,7 +42,7 @@ private slots:
     void cancelLeavesTheEditorAsItWas()
     {
         AppFixture app;
-        EditorDriver ed{app};
+        EditorDriver ed {app};
         ed.enter(MakeSeason({{3, 1}, {2, 2}, {}, {}}, 0, 4));
         ed.keys({Qt::Key_Tab});
         ed.type(QStringLiteral("Lions"));
@@ -69,7 +69,7 @@ private slots:
     void yesWithAFailedSaveKeepsTheEditor()
     {
         AppFixture app;
-        EditorDriver ed{app};
+        EditorDriver ed {app};
         ed.enter(MakeSeason({{3, 1}, {}}, 0, 2));
         // An untitled season: Yes opens the save dialog, which is cancelled.
         app.prompter.answer(AnswerYes);

@@ -4,9 +4,9 @@
 #include "MainWindow.h"
 #include "ScriptedPrompter.h"
 
+#include <memory>
 #include <QColor>
 #include <QTemporaryDir>
-#include <memory>
 
 // The real main window, offscreen, in a temporary start-up folder, with a scripted prompter
 // and a recording printer.

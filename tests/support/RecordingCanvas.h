@@ -2,10 +2,10 @@
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 
 // A canvas that keeps what was drawn: every call as a short text in `ops` ("line 1 2 3 4
 // #0000ff solid"), every text with its place, colour and font, and every rectangle. Text
@@ -16,7 +16,7 @@ public:
     explicit RecordingCanvas(double charWidth = 6.0, double textHeight = 12.0)
         : m_charWidth(charWidth)
         , m_textHeight(textHeight)
-    {}
+    { }
 
     struct Text
     {

@@ -5,7 +5,7 @@
 
 int ScriptedPrompter::message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
 {
-    const Question q{text, title, buttons, icon};
+    const Question q {text, title, buttons, icon};
     m_questions.append(q);
     if (m_answers.empty()) {
         m_unexpected = true;
@@ -67,7 +67,7 @@ class ForwardingPage : public PrinterPage
 public:
     explicit ForwardingPage(RecordingPrinterPage &target)
         : t(target)
-    {}
+    { }
     double pageWidth() const override { return t.pageWidth(); }
     double pageHeight() const override { return t.pageHeight(); }
     void setOrientation(Orientation o) override { t.setOrientation(o); }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Prompter.h"
 #include "PrinterPage.h"
+#include "Prompter.h"
 #include "RecordingPrinterPage.h"
 
-#include <QList>
-#include <QStringList>
 #include <deque>
 #include <functional>
+#include <QList>
+#include <QStringList>
 
 // Answers every message box and file dialog from queues and records each question.
 // An unexpected question fails the test that asked it (it is answered Cancel).
@@ -28,7 +28,10 @@ public:
     };
 
     // Queue answers; a function answer runs when its question comes (to act while it is up).
-    void answer(int button) { m_answers.push_back([button](const Question &) { return button; }); }
+    void answer(int button)
+    {
+        m_answers.push_back([button](const Question &) { return button; });
+    }
     void answerWith(std::function<int(const Question &)> f) { m_answers.push_back(std::move(f)); }
     // A file dialog's choice: the path typed (the default suffix is applied as the real
     // dialog does) or nothing for Cancel.

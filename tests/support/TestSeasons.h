@@ -2,8 +2,8 @@
 
 #include "Season.h"
 
-#include <QString>
 #include <initializer_list>
+#include <QString>
 
 // One game row as tests write it: -1 for a score not entered.
 struct GameRow
