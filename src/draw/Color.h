@@ -42,4 +42,4 @@ inline constexpr Color PaletteColor(int index)
 }
 
 // Background of the plot display.
-inline constexpr Color PlotBackground{255, 255, 224};
+inline constexpr Color PlotBackground {255, 255, 224};
