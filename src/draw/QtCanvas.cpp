@@ -1,7 +1,7 @@
 #include "QtCanvas.h"
 
-#include <QPen>
 #include <cmath>
+#include <QPen>
 
 namespace {
 QColor ToQColor(Color c)
@@ -111,18 +111,30 @@ void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color
     applyPen(color);
     const QPointF a = toDevice(std::min(x1, x2), std::min(y1, y2));
     const QPointF b = toDevice(std::max(x1, x2), std::max(y1, y2));
-    m_painter.drawRect(QRectF(QPointF(std::round(a.x()), std::round(a.y())),
-                              QPointF(std::round(b.x()), std::round(b.y()))));
+    m_painter.drawRect(
+            QRectF(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y()))));
 }
 
 void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
 {
-    applyPen(color);
     const QPointF a = toDevice(x1, y1);
     const QPointF b = toDevice(x2, y2);
-    m_painter.drawLine(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y())));
+    const QPoint p(int(std::round(a.x())), int(std::round(a.y())));
+    const QPoint q(int(std::round(b.x())), int(std::round(b.y())));
     m_x = x2;
     m_y = y2;
+    // A solid square-capped line along an axis covers exactly a rectangle of pixels: filling it
+    // gives the same pixels as the stroker at a small part of its cost (the plots draw hundreds).
+    if (m_penStyle == PenStyle::Solid && m_penWidth <= 3 && (p.x() == q.x() || p.y() == q.y())) {
+        const int low = m_penWidth / 2;
+        const int high = (m_penWidth - 1) / 2;
+        m_painter.fillRect(QRect(QPoint(std::min(p.x(), q.x()) - low, std::min(p.y(), q.y()) - low),
+                                 QPoint(std::max(p.x(), q.x()) + high, std::max(p.y(), q.y()) + high)),
+                           ToQColor(color));
+        return;
+    }
+    applyPen(color);
+    m_painter.drawLine(QPointF(p), QPointF(q));
 }
 
 void QtCanvas::lineTo(double x, double y, Color color)
