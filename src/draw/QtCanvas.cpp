@@ -218,3 +218,17 @@ void QtCanvas::setBackgroundColor(Color color)
     m_background = color;
     clear();
 }
+
+void QtCanvas::setClip(const CanvasArea &area)
+{
+    const int l = int(std::floor(std::min(area.x1, area.x2) * m_sx));
+    const int t = int(std::floor(std::min(area.y1, area.y2) * m_sy));
+    const int r = int(std::ceil(std::max(area.x1, area.x2) * m_sx));
+    const int b = int(std::ceil(std::max(area.y1, area.y2) * m_sy));
+    m_painter.setClipRect(QRect(QPoint(l, t), QPoint(r, b)));
+}
+
+void QtCanvas::clearClip()
+{
+    m_painter.setClipping(false);
+}

@@ -66,6 +66,8 @@ public:
     void clear() override;
     void setBackgroundColor(Color color) override;
     Color backgroundColor() const override { return m_background; }
+    void setClip(const CanvasArea &area) override;
+    void clearClip() override;
 
 private:
     void beginPainter();
