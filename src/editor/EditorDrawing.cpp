@@ -46,10 +46,21 @@ SampleWidths MeasureSampleWidths(Canvas &canvas, double points)
 
 QString ShortenedNote(const Canvas &canvas, const QString &note)
 {
-    QString text = note;
-    while (!text.isEmpty() && canvas.textWidth(text) > NoteCellWidth)
-        text.chop(1);
-    return text;
+    // The longest start of the note that fits, found by halving: a text grows with every
+    // letter added, and measuring one letter shorter at a time took a page of notes dozens of
+    // measurements each.
+    if (canvas.textWidth(note) <= NoteCellWidth)
+        return note;
+    qsizetype fits = 0; // the longest start known to fit
+    qsizetype tooLong = note.size(); // the shortest start known not to fit
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (canvas.textWidth(note.left(middle)) <= NoteCellWidth)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return note.left(fits);
 }
 
 CanvasArea FieldCellArea(int field, int line, const SampleWidths &w)
