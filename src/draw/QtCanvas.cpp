@@ -28,6 +28,7 @@ void QtCanvas::resize(QSize deviceSize)
         m_painter.end();
     const QSize size(std::max(1, deviceSize.width()), std::max(1, deviceSize.height()));
     m_image = QImage(size, QImage::Format_RGB32);
+    m_clip.reset();
     m_sx = size.width() / Width;
     m_sy = size.height() / Height;
     beginPainter();
@@ -133,8 +134,49 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
                            ToQColor(color));
         return;
     }
+    QPoint from = p;
+    QPoint to = q;
+    if (!fitPatternedLineToClip(from, to))
+        return;
     applyPen(color);
-    m_painter.drawLine(QPointF(p), QPointF(q));
+    m_painter.drawLine(QPointF(from), QPointF(to));
+}
+
+bool QtCanvas::fitPatternedLineToClip(QPoint &p, QPoint &q) const
+{
+    // The stroker walks a patterned line pixel by pixel even where the clip hides it, so a
+    // repair clipped to a few columns paid for the whole line. Its dots and dashes repeat
+    // every 3 or 6 pixels from the start: moving the start by whole periods keeps them where
+    // they were.
+    if (!m_clip || m_penWidth != 1 || m_penStyle == PenStyle::Solid || (p.x() != q.x() && p.y() != q.y()))
+        return true;
+    const int period = m_penStyle == PenStyle::Dotted ? 3 : 6;
+    const bool horizontal = p.y() == q.y();
+    int start = horizontal ? p.x() : p.y();
+    int end = horizontal ? q.x() : q.y();
+    const int low = (horizontal ? m_clip->left() : m_clip->top()) - 2;
+    const int high = (horizontal ? m_clip->right() : m_clip->bottom()) + 2;
+    if (start <= end) {
+        if (start < low)
+            start += (low - start) / period * period;
+        end = std::min(end, high);
+        if (start > end)
+            return false;
+    } else {
+        if (start > high)
+            start -= (start - high) / period * period;
+        end = std::max(end, low);
+        if (start < end)
+            return false;
+    }
+    if (horizontal) {
+        p.setX(start);
+        q.setX(end);
+    } else {
+        p.setY(start);
+        q.setY(end);
+    }
+    return true;
 }
 
 void QtCanvas::lineTo(double x, double y, Color color)
@@ -225,10 +267,12 @@ void QtCanvas::setClip(const CanvasArea &area)
     const int t = int(std::floor(std::min(area.y1, area.y2) * m_sy));
     const int r = int(std::ceil(std::max(area.x1, area.x2) * m_sx));
     const int b = int(std::ceil(std::max(area.y1, area.y2) * m_sy));
-    m_painter.setClipRect(QRect(QPoint(l, t), QPoint(r, b)));
+    m_clip = QRect(QPoint(l, t), QPoint(r, b));
+    m_painter.setClipRect(*m_clip);
 }
 
 void QtCanvas::clearClip()
 {
+    m_clip.reset();
     m_painter.setClipping(false);
 }

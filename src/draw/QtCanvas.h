@@ -72,6 +72,9 @@ public:
 private:
     void beginPainter();
     void applyPen(Color color);
+    // A patterned line along an axis shortened to the clip, its pattern kept in place; false
+    // when none of it shows.
+    bool fitPatternedLineToClip(QPoint &p, QPoint &q) const;
     const QFontMetricsF &metrics() const;
 
     QImage m_image;
@@ -90,4 +93,5 @@ private:
     double m_y = 0;
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable QFont m_font;
+    std::optional<QRect> m_clip; // device pixels
 };

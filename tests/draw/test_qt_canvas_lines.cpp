@@ -1,5 +1,6 @@
 #include "QtCanvas.h"
 
+#include <vector>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
@@ -70,6 +71,84 @@ private slots:
                          qPrintable(QStringLiteral("style %1, width %2").arg(int(style)).arg(width)));
                 QCOMPARE(canvas.currentX(), x2);
                 QCOMPARE(canvas.currentY(), y2);
+            }
+        }
+    }
+
+    // A repair draws whole lines again inside a clip: inside it they must lie exactly where
+    // the whole line lies, dots and dashes in step; outside it nothing changes.
+    void clippedLineLiesWhereTheWholeLineLies_data()
+    {
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("y1");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("y2");
+        QTest::newRow("grid line") << 37.0 << 120.3 << 467.0 << 120.3;
+        QTest::newRow("right to left") << 467.0 << 41.3 << 37.2 << 41.3;
+        QTest::newRow("cursor column") << 200.7 << 327.0 << 200.7 << 7.0;
+        QTest::newRow("top down") << 121.0 << 7.4 << 121.0 << 326.6;
+        QTest::newRow("diagonal") << 40.0 << 300.0 << 460.0 << 20.0;
+    }
+
+    void clippedLineLiesWhereTheWholeLineLies()
+    {
+        QFETCH(double, x1);
+        QFETCH(double, y1);
+        QFETCH(double, x2);
+        QFETCH(double, y2);
+        const QSize size(1920, 1080);
+        const Color ink {0, 0, 170};
+        const Color white {255, 255, 255};
+        const std::vector<CanvasArea> clips = {{95.3, 7, 99.1, 327},
+                                               {36, 7, 40, 327},
+                                               {463.5, 0, 470, 350},
+                                               {0, 118, 640, 123.7},
+                                               {0, 200.2, 640, 210},
+                                               {0, 0, 20, 350},
+                                               {199.2, 100, 203, 140},
+                                               {37, 7, 467, 327}};
+        for (PenStyle style : {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed}) {
+            for (int width = 1; width <= 2; ++width) {
+                QtCanvas whole(size);
+                whole.setBackgroundColor(white);
+                whole.setPenStyle(style);
+                whole.setPenWidth(width);
+                whole.line(x1, y1, x2, y2, ink);
+                for (const CanvasArea &clip : clips) {
+                    QtCanvas clipped(size);
+                    clipped.setBackgroundColor(white);
+                    clipped.setPenStyle(style);
+                    clipped.setPenWidth(width);
+                    clipped.setClip(clip);
+                    clipped.line(x1, y1, x2, y2, ink);
+                    clipped.clearClip();
+                    // After the clip is gone, lines draw everywhere again.
+                    clipped.setPenStyle(PenStyle::Solid);
+                    clipped.setPenWidth(1);
+                    clipped.line(0, 349, 640, 349, ink);
+                    // The clip covers every pixel the rectangle touches.
+                    const QRect inside = QRect(QPoint(int(std::floor(clip.x1 * clipped.scaleX())),
+                                                      int(std::floor(clip.y1 * clipped.scaleY()))),
+                                               QPoint(int(std::ceil(clip.x2 * clipped.scaleX())),
+                                                      int(std::ceil(clip.y2 * clipped.scaleY()))))
+                                                 .intersected(QRect(QPoint(), size));
+                    QImage expected(size, QImage::Format_RGB32);
+                    expected.fill(QColor(255, 255, 255));
+                    {
+                        QPainter painter(&expected);
+                        painter.drawImage(inside.topLeft(), whole.image(), inside);
+                        const int bottom = int(std::round(clipped.toDevice(0, 349).y()));
+                        painter.fillRect(QRect(0, bottom, size.width(), 1), QColor(0, 0, 170));
+                    }
+                    QVERIFY2(clipped.image() == expected,
+                             qPrintable(QStringLiteral("style %1, width %2, clip %3..%4 x %5..%6")
+                                                .arg(int(style))
+                                                .arg(width)
+                                                .arg(clip.x1)
+                                                .arg(clip.x2)
+                                                .arg(clip.y1)
+                                                .arg(clip.y2)));
+                }
             }
         }
     }
