@@ -38,6 +38,8 @@ void QtCanvas::resize(QSize deviceSize)
 void QtCanvas::beginPainter()
 {
     m_painter.begin(&m_image);
+    // The painter has the image to itself now: these are the pixels it draws into.
+    m_bits = m_image.bits();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_metrics.reset();
@@ -134,6 +136,10 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
                            ToQColor(color));
         return;
     }
+    if (m_penStyle == PenStyle::Solid && m_penWidth == 1) {
+        plotThinLine(p, q, color);
+        return;
+    }
     QPoint from = p;
     QPoint to = q;
     if (!fitPatternedLineToClip(from, to))
@@ -177,6 +183,39 @@ bool QtCanvas::fitPatternedLineToClip(QPoint &p, QPoint &q) const
         q.setY(end);
     }
     return true;
+}
+
+void QtCanvas::plotThinLine(QPoint p, QPoint q, Color color)
+{
+    // The stroker sets a steep one-pixel line pixel by pixel through its span machinery, some
+    // ten nanoseconds each: the scoring plot's two series cost two milliseconds. Bresenham's
+    // steps into the painter's own pixels give the same kind of line: one pixel on every row
+    // or column of the longer direction, from end to end, none more than half a pixel off.
+    const QRect bounds = m_clip ? m_clip->intersected(m_image.rect()) : m_image.rect();
+    const QRgb rgb = qRgb(color.r, color.g, color.b);
+    const qsizetype stride = m_image.bytesPerLine();
+    const int dx = std::abs(q.x() - p.x());
+    const int dy = -std::abs(q.y() - p.y());
+    const int stepX = p.x() < q.x() ? 1 : -1;
+    const int stepY = p.y() < q.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = p.x();
+    int y = p.y();
+    for (;;) {
+        if (bounds.contains(x, y))
+            reinterpret_cast<QRgb *>(m_bits + y * stride)[x] = rgb;
+        if (x == q.x() && y == q.y())
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
 }
 
 void QtCanvas::lineTo(double x, double y, Color color)

@@ -75,6 +75,8 @@ private:
     // A patterned line along an axis shortened to the clip, its pattern kept in place; false
     // when none of it shows.
     bool fitPatternedLineToClip(QPoint &p, QPoint &q) const;
+    // A solid line one pixel wide, set straight into the image.
+    void plotThinLine(QPoint p, QPoint q, Color color);
     const QFontMetricsF &metrics() const;
 
     QImage m_image;
@@ -94,4 +96,5 @@ private:
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable QFont m_font;
     std::optional<QRect> m_clip; // device pixels
+    uchar *m_bits = nullptr;
 };

@@ -54,6 +54,10 @@ private slots:
         const QSize size(1920, 1080);
         for (PenStyle style : {PenStyle::Solid, PenStyle::Dotted, PenStyle::Dashed}) {
             for (int width = 1; width <= 4; ++width) {
+                // A thin solid slanted line is plotted, not stroked: see thinSlantedLine.
+                const bool slanted = std::round(x1 * 3) != std::round(x2 * 3) && y1 != y2;
+                if (style == PenStyle::Solid && width == 1 && slanted)
+                    continue;
                 QtCanvas canvas(size);
                 canvas.setBackgroundColor(Color {255, 255, 255});
                 canvas.setPenStyle(style);
@@ -73,6 +77,69 @@ private slots:
                 QCOMPARE(canvas.currentY(), y2);
             }
         }
+    }
+
+    // A thin solid slanted line sets one pixel on every row or column of its longer direction,
+    // from end to end, each within half a pixel of the true line.
+    void thinSlantedLine_data()
+    {
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("y1");
+        QTest::addColumn<double>("x2");
+        QTest::addColumn<double>("y2");
+        QTest::newRow("steep, up") << 40.0 << 300.0 << 41.7 << 20.0;
+        QTest::newRow("steep, down") << 212.3 << 20.0 << 214.0 << 326.0;
+        QTest::newRow("flat") << 40.0 << 100.0 << 460.0 << 100.4;
+        QTest::newRow("right to left") << 460.0 << 20.0 << 40.0 << 300.0;
+        QTest::newRow("diagonal") << 100.0 << 100.0 << 200.0 << 197.2;
+        QTest::newRow("off the canvas") << -20.0 << 340.0 << 30.0 << 400.0;
+    }
+
+    void thinSlantedLine()
+    {
+        QFETCH(double, x1);
+        QFETCH(double, y1);
+        QFETCH(double, x2);
+        QFETCH(double, y2);
+        const QSize size(1920, 1080);
+        QtCanvas canvas(size);
+        canvas.setBackgroundColor(Color {255, 255, 255});
+        canvas.line(x1, y1, x2, y2, Color {0, 0, 170});
+        const QPointF a = canvas.toDevice(x1, y1);
+        const QPointF b = canvas.toDevice(x2, y2);
+        const QPoint p(int(std::round(a.x())), int(std::round(a.y())));
+        const QPoint q(int(std::round(b.x())), int(std::round(b.y())));
+        const bool steep = std::abs(q.y() - p.y()) > std::abs(q.x() - p.x());
+        const int from = steep ? std::min(p.y(), q.y()) : std::min(p.x(), q.x());
+        const int to = steep ? std::max(p.y(), q.y()) : std::max(p.x(), q.x());
+        const QImage &image = canvas.image();
+        int set = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                set += image.pixel(x, y) != qRgb(255, 255, 255);
+        int expected = 0;
+        for (int major = from; major <= to; ++major) {
+            // Where the true line crosses this row (or column).
+            const double t = double(major - (steep ? p.y() : p.x())) / ((steep ? q.y() - p.y() : q.x() - p.x()));
+            const double minor = (steep ? p.x() + t * (q.x() - p.x()) : p.y() + t * (q.y() - p.y()));
+            int onLine = 0;
+            for (int m = int(std::floor(minor - 0.5)); m <= int(std::ceil(minor + 0.5)); ++m) {
+                const QPoint px = steep ? QPoint(m, major) : QPoint(major, m);
+                if (!image.rect().contains(px))
+                    continue;
+                if (std::abs(m - minor) <= 0.5 + 1e-9 && image.pixel(px) == qRgb(0, 0, 170))
+                    ++onLine;
+            }
+            const QPoint nearest
+                    = steep ? QPoint(int(std::round(minor)), major) : QPoint(major, int(std::round(minor)));
+            if (image.rect().contains(nearest)) {
+                QVERIFY2(onLine == 1, qPrintable(QStringLiteral("%1 pixels at %2").arg(onLine).arg(major)));
+                ++expected;
+            }
+        }
+        QCOMPARE(set, expected);
+        QCOMPARE(canvas.currentX(), x2);
+        QCOMPARE(canvas.currentY(), y2);
     }
 
     // A repair draws whole lines again inside a clip: inside it they must lie exactly where
