@@ -74,8 +74,21 @@ const QFontMetricsF &QtCanvas::metrics() const
         m_font.setBold(m_bold);
         m_font.setStyleStrategy(QFont::PreferAntialias);
         m_metrics.emplace(m_font);
+        m_advanceText.reset();
     }
     return *m_metrics;
+}
+
+double QtCanvas::advance(const QString &text) const
+{
+    // A right-aligned cell measures its text and then prints it, which measures it again to
+    // move on: the last width is kept, as long as the font stays.
+    const QFontMetricsF &fm = metrics();
+    if (!m_advanceText || *m_advanceText != text) {
+        m_advanceText = text;
+        m_advance = fm.horizontalAdvance(text);
+    }
+    return m_advance;
 }
 
 void QtCanvas::applyPen(Color color)
@@ -270,7 +283,7 @@ void QtCanvas::printText(const QString &text, bool stay)
     const QPointF p = toDevice(m_x, m_y);
     m_painter.drawText(QPointF(p.x(), p.y() + fm.ascent()), text);
     if (stay) {
-        m_x += fm.horizontalAdvance(text) / m_sx;
+        m_x += advance(text) / m_sx;
     } else {
         m_x = 0;
         m_y += fm.height() / m_sy;
@@ -279,7 +292,7 @@ void QtCanvas::printText(const QString &text, bool stay)
 
 double QtCanvas::textWidth(const QString &text) const
 {
-    return metrics().horizontalAdvance(text) / m_sx;
+    return advance(text) / m_sx;
 }
 
 double QtCanvas::textHeight(const QString &) const
