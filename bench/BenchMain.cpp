@@ -1,10 +1,11 @@
 #include "BenchMain.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
+#include <QApplication>
 
 namespace {
 
@@ -14,7 +15,9 @@ std::vector<Figure> &Figures()
     return figures;
 }
 
-// Keeps every run's time per iteration, in microseconds, by benchmark name.
+// Keeps every run's time per iteration, in microseconds, by benchmark name without its
+// "/manual_time" ending. With repetitions the median stands for the benchmark, so a moment's
+// load on the machine does not decide a figure.
 class TableReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -23,15 +26,44 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            if (run.error_occurred)
                 continue;
-            micros[run.benchmark_name()] = run.GetAdjustedRealTime()
-                                           * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond)
-                                           / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median)
+                continue;
+            std::string name = run.run_name.str();
+            const std::string manual = "/manual_time";
+            if (name.size() > manual.size() && name.compare(name.size() - manual.size(), manual.size(), manual) == 0)
+                name.resize(name.size() - manual.size());
+            if (!median && m_fromMedian.count(name))
+                continue;
+            if (median)
+                m_fromMedian.insert(name);
+            micros[name] = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond)
+                    / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+private:
+    std::set<std::string> m_fromMedian;
 };
+
+// The offscreen platform says on every window that it cannot pass size hints on; nothing
+// here needs them.
+QtMessageHandler &PreviousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (PreviousHandler())
+        PreviousHandler()(type, context, message);
+}
 
 std::string Format(double micros)
 {
@@ -54,6 +86,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreviousHandler() = qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;

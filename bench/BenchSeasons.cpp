@@ -7,7 +7,8 @@ Season FullSeason(int played, int trackTies)
     s.TrackTies = static_cast<std::int16_t>(trackTies);
     static const char *names[] = {"Lions", "Tigers", "Bears", "Eagles", "Falcons", "Rams", "Colts", "Saints"};
     for (int g = 1; g <= s.NumGames; ++g) {
-        s.GameDate[g] = QStringLiteral("%1/%2/97").arg(1 + g % 12, 2, 10, QChar(u'0')).arg(1 + g % 28, 2, 10, QChar(u'0'));
+        s.GameDate[g]
+                = QStringLiteral("%1/%2/97").arg(1 + g % 12, 2, 10, QChar(u'0')).arg(1 + g % 28, 2, 10, QChar(u'0'));
         s.Opponent[g] = QString::fromLatin1(names[g % 8]).leftJustified(18, u' ');
         s.HomeAway[g] = static_cast<std::int16_t>(1 + g % 2);
         if (g <= played) {

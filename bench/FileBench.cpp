@@ -2,8 +2,8 @@
 #include "BenchSeasons.h"
 #include "TeamFile.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "MainWindow.h"
 #include "ScriptedPromptless.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <cstdio>
 
 #include "TeamFile.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     BenchPrinters printers;
     MainWindowOptions options;
     options.startFolder = dir.path();
-    options.arguments = QStringList{path};
+    options.arguments = QStringList {path};
     options.prompter = &prompter;
     options.printers = &printers;
     MainWindow window(options);
@@ -53,7 +53,10 @@ int main(int argc, char **argv)
                 peakKb = line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     const double mb = peakKb / 1024.0;
-    std::printf("%-58s %11.1f MB %11s MB %8s\n", "peak resident memory on the plot display, 200 games", mb, "<= 80",
+    std::printf("%-58s %11.1f MB %11s MB %8s\n",
+                "peak resident memory on the plot display, 200 games",
+                mb,
+                "<= 80",
                 mb <= 80.0 ? "ok" : "MISSED");
     return mb <= 80.0 ? 0 : 3;
 }

@@ -3,8 +3,8 @@
 #include "MainWindow.h"
 #include "ScriptedPromptless.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 namespace {
 

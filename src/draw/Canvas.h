@@ -61,4 +61,10 @@ public:
     // Changes the background colour, which also erases.
     virtual void setBackgroundColor(Color color) = 0;
     virtual Color backgroundColor() const = 0;
+
+    // Keeps drawing inside a rectangle until clearClip(), so that a partial repair can draw
+    // whole lines again at the cost of the part it needs. A canvas that cannot clip draws
+    // everywhere: slower, the same picture for drawing that repeats what is there.
+    virtual void setClip(const CanvasArea &) { }
+    virtual void clearClip() { }
 };

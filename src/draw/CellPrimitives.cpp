@@ -50,8 +50,18 @@ void ClearBox(Canvas &canvas, double row, double column, double height, double w
 
 QString ShortenToWidth(const Canvas &canvas, const QString &text, double maxWidth)
 {
-    QString shortened = text;
-    while (!shortened.isEmpty() && canvas.textWidth(shortened) > maxWidth)
-        shortened.chop(1);
-    return shortened;
+    // The longest start of the text that fits, found by halving: a text grows with every letter
+    // added, and dropping one letter at a time took a page of long notes dozens of measurements.
+    if (canvas.textWidth(text) <= maxWidth)
+        return text;
+    qsizetype fits = 0; // the longest start known to fit
+    qsizetype tooLong = text.size(); // the shortest start known not to fit
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (canvas.textWidth(text.left(middle)) <= maxWidth)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return text.left(fits);
 }

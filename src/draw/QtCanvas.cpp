@@ -30,6 +30,7 @@ void QtCanvas::resize(QSize deviceSize)
         m_painter.end();
     const QSize size(std::max(1, deviceSize.width()), std::max(1, deviceSize.height()));
     m_image = QImage(size, QImage::Format_RGB32);
+    m_clip.reset();
     m_sx = size.width() / Width;
     m_sy = size.height() / Height;
     beginPainter();
@@ -39,6 +40,8 @@ void QtCanvas::resize(QSize deviceSize)
 void QtCanvas::beginPainter()
 {
     m_painter.begin(&m_image);
+    // The painter has the image to itself now: these are the pixels it draws into.
+    m_bits = m_image.bits();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_metrics.reset();
@@ -73,8 +76,21 @@ const QFontMetricsF &QtCanvas::metrics() const
         m_font.setBold(m_bold);
         m_font.setStyleStrategy(QFont::PreferAntialias);
         m_metrics.emplace(m_font);
+        m_advanceText.reset();
     }
     return *m_metrics;
+}
+
+double QtCanvas::advance(const QString &text) const
+{
+    // A right-aligned cell measures its text and then prints it, which measures it again to
+    // move on: the last width is kept, as long as the font stays.
+    const QFontMetricsF &fm = metrics();
+    if (!m_advanceText || *m_advanceText != text) {
+        m_advanceText = text;
+        m_advance = fm.horizontalAdvance(text);
+    }
+    return m_advance;
 }
 
 void QtCanvas::applyPen(Color color)
@@ -103,18 +119,108 @@ void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color
     applyPen(color);
     const QPointF a = toDevice(std::min(x1, x2), std::min(y1, y2));
     const QPointF b = toDevice(std::max(x1, x2), std::max(y1, y2));
-    m_painter.drawRect(QRectF(QPointF(std::round(a.x()), std::round(a.y())),
-                              QPointF(std::round(b.x()), std::round(b.y()))));
+    m_painter.drawRect(
+            QRectF(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y()))));
 }
 
 void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
 {
-    applyPen(color);
     const QPointF a = toDevice(x1, y1);
     const QPointF b = toDevice(x2, y2);
-    m_painter.drawLine(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y())));
+    const QPoint p(int(std::round(a.x())), int(std::round(a.y())));
+    const QPoint q(int(std::round(b.x())), int(std::round(b.y())));
     m_x = x2;
     m_y = y2;
+    // A solid square-capped line along an axis covers exactly a rectangle of pixels: filling it
+    // gives the same pixels as the stroker at a small part of its cost (the plots draw hundreds).
+    if (m_penStyle == PenStyle::Solid && m_penWidth <= 3 && (p.x() == q.x() || p.y() == q.y())) {
+        const int low = m_penWidth / 2;
+        const int high = (m_penWidth - 1) / 2;
+        m_painter.fillRect(QRect(QPoint(std::min(p.x(), q.x()) - low, std::min(p.y(), q.y()) - low),
+                                 QPoint(std::max(p.x(), q.x()) + high, std::max(p.y(), q.y()) + high)),
+                           ToQColor(color));
+        return;
+    }
+    if (m_penStyle == PenStyle::Solid && m_penWidth == 1) {
+        plotThinLine(p, q, color);
+        return;
+    }
+    QPoint from = p;
+    QPoint to = q;
+    if (!fitPatternedLineToClip(from, to))
+        return;
+    applyPen(color);
+    m_painter.drawLine(QPointF(from), QPointF(to));
+}
+
+bool QtCanvas::fitPatternedLineToClip(QPoint &p, QPoint &q) const
+{
+    // The stroker walks a patterned line pixel by pixel even where the clip hides it, so a
+    // repair clipped to a few columns paid for the whole line. Its dots and dashes repeat
+    // every 3 or 6 pixels from the start: moving the start by whole periods keeps them where
+    // they were.
+    if (!m_clip || m_penWidth != 1 || m_penStyle == PenStyle::Solid || (p.x() != q.x() && p.y() != q.y()))
+        return true;
+    const int period = m_penStyle == PenStyle::Dotted ? 3 : 6;
+    const bool horizontal = p.y() == q.y();
+    int start = horizontal ? p.x() : p.y();
+    int end = horizontal ? q.x() : q.y();
+    const int low = (horizontal ? m_clip->left() : m_clip->top()) - 2;
+    const int high = (horizontal ? m_clip->right() : m_clip->bottom()) + 2;
+    if (start <= end) {
+        if (start < low)
+            start += (low - start) / period * period;
+        end = std::min(end, high);
+        if (start > end)
+            return false;
+    } else {
+        if (start > high)
+            start -= (start - high) / period * period;
+        end = std::max(end, low);
+        if (start < end)
+            return false;
+    }
+    if (horizontal) {
+        p.setX(start);
+        q.setX(end);
+    } else {
+        p.setY(start);
+        q.setY(end);
+    }
+    return true;
+}
+
+void QtCanvas::plotThinLine(QPoint p, QPoint q, Color color)
+{
+    // The stroker sets a steep one-pixel line pixel by pixel through its span machinery, some
+    // ten nanoseconds each: the scoring plot's two series cost two milliseconds. Bresenham's
+    // steps into the painter's own pixels give the same kind of line: one pixel on every row
+    // or column of the longer direction, from end to end, none more than half a pixel off.
+    const QRect bounds = m_clip ? m_clip->intersected(m_image.rect()) : m_image.rect();
+    const QRgb rgb = qRgb(color.r, color.g, color.b);
+    const qsizetype stride = m_image.bytesPerLine();
+    const int dx = std::abs(q.x() - p.x());
+    const int dy = -std::abs(q.y() - p.y());
+    const int stepX = p.x() < q.x() ? 1 : -1;
+    const int stepY = p.y() < q.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = p.x();
+    int y = p.y();
+    for (;;) {
+        if (bounds.contains(x, y))
+            reinterpret_cast<QRgb *>(m_bits + y * stride)[x] = rgb;
+        if (x == q.x() && y == q.y())
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
 }
 
 void QtCanvas::lineTo(double x, double y, Color color)
@@ -169,7 +275,7 @@ void QtCanvas::printText(const QString &text, bool stay)
     const QPointF p = toDevice(m_x, m_y);
     m_painter.drawText(QPointF(p.x(), p.y() + fm.ascent()), text);
     if (stay) {
-        m_x += fm.horizontalAdvance(text) / m_sx;
+        m_x += advance(text) / m_sx;
     } else {
         m_x = 0;
         m_y += fm.height() / m_sy;
@@ -178,7 +284,7 @@ void QtCanvas::printText(const QString &text, bool stay)
 
 double QtCanvas::textWidth(const QString &text) const
 {
-    return metrics().horizontalAdvance(text) / m_sx;
+    return advance(text) / m_sx;
 }
 
 double QtCanvas::textHeight(const QString &) const
@@ -197,4 +303,20 @@ void QtCanvas::setBackgroundColor(Color color)
 {
     m_background = color;
     clear();
+}
+
+void QtCanvas::setClip(const CanvasArea &area)
+{
+    const int l = int(std::floor(std::min(area.x1, area.x2) * m_sx));
+    const int t = int(std::floor(std::min(area.y1, area.y2) * m_sy));
+    const int r = int(std::ceil(std::max(area.x1, area.x2) * m_sx));
+    const int b = int(std::ceil(std::max(area.y1, area.y2) * m_sy));
+    m_clip = QRect(QPoint(l, t), QPoint(r, b));
+    m_painter.setClipRect(*m_clip);
+}
+
+void QtCanvas::clearClip()
+{
+    m_clip.reset();
+    m_painter.setClipping(false);
 }

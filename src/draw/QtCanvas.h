@@ -66,11 +66,20 @@ public:
     void clear() override;
     void setBackgroundColor(Color color) override;
     Color backgroundColor() const override { return m_background; }
+    void setClip(const CanvasArea &area) override;
+    void clearClip() override;
 
 private:
     void beginPainter();
     void applyPen(Color color);
+    // A patterned line along an axis shortened to the clip, its pattern kept in place; false
+    // when none of it shows.
+    bool fitPatternedLineToClip(QPoint &p, QPoint &q) const;
+    // A solid line one pixel wide, set straight into the image.
+    void plotThinLine(QPoint p, QPoint q, Color color);
     const QFontMetricsF &metrics() const;
+    // The width of a text in device pixels in the current font.
+    double advance(const QString &text) const;
 
     QImage m_image;
     QPainter m_painter;
@@ -88,4 +97,8 @@ private:
     double m_y = 0;
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable QFont m_font;
+    mutable std::optional<QString> m_advanceText; // the text last measured, in this font
+    mutable double m_advance = 0;
+    std::optional<QRect> m_clip; // device pixels
+    uchar *m_bits = nullptr;
 };

@@ -319,19 +319,19 @@ CanvasArea ShowSelectedGame(
     canvas.setPenWidth(1);
     const double oldX = GameToX(axis, old);
     canvas.line(oldX, yLow, oldX, yHigh, PaletteColor(15));
-    int a = std::max(old - 1, 1);
-    int b = std::min(old + 1, plot.PlotGameCount);
-    CanvasArea changed = PlotArea;
+    // The columns the old cursor erased. Only they are drawn again, so that a step costs what
+    // the cursor covers, not the whole width of the plot; a lines plot's neighbours lie at
+    // least 1.7 units away, outside them.
+    CanvasArea erased {oldX - 1, PlotArea.y1, oldX + 1, PlotArea.y2};
+    CanvasArea changed = erased;
     if (d.isBars()) {
         canvas.ellipse(oldX, SeriesY(plot, stats, old, 1), CursorRadius, PaletteColor(15), CursorAspect);
         const CanvasArea box = CursorEllipseBox(plot, stats, old);
+        erased.x1 = std::min(erased.x1, box.x1);
+        erased.x2 = std::max(erased.x2, box.x2);
+        changed = erased;
         if (LeavesPlotArea(box)) {
             RepairAroundPlotArea(canvas, axis, box);
-            // Every bar the cleared box touched is drawn again.
-            while (a > 1 && GameToX(axis, a - 1) >= box.x1 - 1)
-                --a;
-            while (b < plot.PlotGameCount && GameToX(axis, b + 1) <= box.x2 + 1)
-                ++b;
             changed = {std::min(changed.x1, box.x1),
                        std::min(changed.y1, box.y1),
                        std::max(changed.x2, box.x2),
@@ -339,6 +339,18 @@ CanvasArea ShowSelectedGame(
         }
     }
 
+    // The games drawn again: the old cursor's neighbours, and on a bars plot every bar the
+    // erased box may reach. Drawn inside the erased columns only, the zero line, the bars and
+    // the grid lie there as a full drawing lays them.
+    int a = std::max(old - 1, 1);
+    int b = std::min(old + 1, plot.PlotGameCount);
+    if (d.isBars()) {
+        while (a > 1 && GameToX(axis, a - 1) >= erased.x1 - 1)
+            --a;
+        while (b < plot.PlotGameCount && GameToX(axis, b + 1) <= erased.x2 + 1)
+            ++b;
+    }
+    canvas.setClip(erased);
     if (d.isBars()) {
         DrawZeroLine(canvas, axis);
         for (int i = d.SeriesCount; i >= 1; --i)
@@ -352,11 +364,14 @@ CanvasArea ShowSelectedGame(
                 canvas.lineTo(GameToX(axis, k), SeriesY(plot, stats, k, i), color);
         }
     }
-
     DrawHorizontalGrid(canvas, axis);
+    canvas.clearClip();
+
+    // The new cursor, dotted as the grid left the pen.
     const double x = GameToX(axis, g);
     canvas.line(x, yLow, x, yHigh, PaletteColor(CursorColor));
     canvas.setPenStyle(PenStyle::Solid);
+    changed = {std::min(changed.x1, x - 1), changed.y1, std::max(changed.x2, x + 1), changed.y2};
     if (d.isBars()) {
         canvas.ellipse(x, SeriesY(plot, stats, g, 1), CursorRadius, PaletteColor(CursorColor), CursorAspect);
         // The new ellipse may reach over the frame.

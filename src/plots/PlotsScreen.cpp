@@ -163,9 +163,8 @@ void PlotsScreen::paintMenu(Canvas &canvas)
 
 void PlotsScreen::paintPlot(Canvas &canvas)
 {
-    // The retained picture is not erased by the system before a paint; text drawn again on
-    // top of itself would thicken.
-    canvas.clear();
+    // PaintScreen has erased the retained picture: text drawn again on top of itself would
+    // thicken, and a second erase of the whole canvas costs as much as the plot.
     DrawPlotScreen(canvas, m_plot, m_state.season, m_state.stats, *this);
 }
 

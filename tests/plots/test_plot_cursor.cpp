@@ -189,7 +189,10 @@ private slots:
             const QStringList a = small.moveTo(7);
             const QStringList b = large.moveTo(101);
             QVERIFY2(b.size() <= 30, qPrintable(QString::number(b.size())));
-            QVERIFY(a.size() - small.grid().size() == b.size() - large.grid().size());
+            // On 200 games the bars lie 1.7 units apart, so the erased ellipse box reaches two
+            // bars on each side rather than one: a fixed number more, whatever the season.
+            const qsizetype extraBars = large.plot.def.isBars() ? 2 : 0;
+            QCOMPARE(b.size() - large.grid().size(), a.size() - small.grid().size() + extraBars);
             for (const QString &op : b)
                 QVERIFY2(!op.startsWith(QLatin1String("fill")) && !op.startsWith(QLatin1String("text"))
                                  && op != QLatin1String("clear"),

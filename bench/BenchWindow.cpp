@@ -1,0 +1,74 @@
+#include "BenchWindow.h"
+
+#include "BenchSeasons.h"
+#include "CanvasWidget.h"
+#include "TeamFile.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+BenchWindow::BenchWindow()
+{
+    const QString path = m_dir.filePath(QStringLiteral("FULL.fyt"));
+    SaveTeamFileAtomic(path, FullSeason());
+    MainWindowOptions options;
+    options.startFolder = m_dir.path();
+    options.arguments = QStringList {path};
+    options.prompter = &m_prompter;
+    options.printers = &m_printers;
+    m_window = std::make_unique<MainWindow>(options);
+    m_window->resize(1920, 1080);
+    m_window->show();
+    settle();
+    m_window->start();
+    settle();
+}
+
+BenchWindow::~BenchWindow() = default;
+
+bool BenchWindow::click(const QString &name)
+{
+    auto *button = find<QPushButton>(name);
+    if (!button)
+        return false;
+    button->click();
+    settle();
+    return true;
+}
+
+void BenchWindow::settle()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+QSize BenchWindow::canvasSize() const
+{
+    return m_window->canvasView()->canvas().image().size();
+}
+
+bool CheckFullCanvas(benchmark::State &state, BenchWindow &w)
+{
+    // The menu bar takes the top of the window only while the menus show (the idle screen).
+    const QSize s = w.canvasSize();
+    if (s.width() == 1920 && (s.height() == 1080 || (w.window().menusShown() && s.height() > 1000)))
+        return true;
+    state.SkipWithError(QStringLiteral("the canvas is %1 x %2, not 1920 x 1080")
+                                .arg(s.width())
+                                .arg(s.height())
+                                .toStdString()
+                                .c_str());
+    return false;
+}
+
+bool ShowPlot(benchmark::State &state, BenchWindow &w, int k)
+{
+    w.window().DoCommand(6);
+    BenchWindow::settle();
+    w.click(QStringLiteral("plot_title(%1)").arg(k - 1));
+    if (w.state().window.CurrentScreen != ScreenCode::PlotDisplay) {
+        state.SkipWithError("the plot display was not reached");
+        return false;
+    }
+    return CheckFullCanvas(state, w);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "ScriptedPromptless.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <QTemporaryDir>
+
+class QPushButton;
+
+// The real main window showing a 200-game season with every game played, opened from a team
+// file on disk as the user would, on the 1920 x 1080 screen.
+class BenchWindow
+{
+public:
+    BenchWindow();
+    ~BenchWindow();
+
+    MainWindow &window() { return *m_window; }
+    ProgramState &state() { return m_window->state(); }
+    QString folder() const { return m_dir.path(); }
+
+    template<typename T>
+    T *find(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+    // Clicks a push button of the window by object name; false when there is none.
+    bool click(const QString &name);
+    // Lets the queued events run: layout changes, resizes and paints of the screen.
+    static void settle();
+    // The canvas image's size, to check the benchmark draws what it should.
+    QSize canvasSize() const;
+
+private:
+    QTemporaryDir m_dir;
+    BenchPrompter m_prompter;
+    BenchPrinters m_printers;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// Times one operation for a benchmark that uses manual time, leaving out what runs between.
+template<typename F>
+void TimeIteration(benchmark::State &state, F &&operation)
+{
+    const auto start = std::chrono::steady_clock::now();
+    operation();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+}
+
+// Skips the benchmark with a message unless the canvas covers the 1920 x 1080 screen (below
+// the menu bar while the menus show).
+bool CheckFullCanvas(benchmark::State &state, BenchWindow &w);
+
+// Opens plot k (1..8) from the plots menu; skips the benchmark when it does not show.
+bool ShowPlot(benchmark::State &state, BenchWindow &w, int k);

@@ -1,0 +1,77 @@
+#include "BenchMain.h"
+#include "BenchWindow.h"
+#include "NiceAxisRange.h"
+#include "PlotRender.h"
+#include "PlotSeries.h"
+
+#include <array>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+
+// The axes the plots ask for: the game axis of a full season and value axes of lines and bars.
+void NiceAxisRangeCall(benchmark::State &state)
+{
+    struct Input
+    {
+        double intervals, low, high;
+        bool widen;
+    };
+    const std::array<Input, 4> inputs
+            = {{{5.5, 0, 201, false}, {5.5, 0.357, 0.731, false}, {5.5, -14, 23, true}, {5.5, 3, 44, false}}};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Input &in = inputs[i];
+        AxisRange r = NiceAxisRange(in.intervals, in.low, in.high, in.widen);
+        benchmark::DoNotOptimize(r);
+        i = (i + 1) % inputs.size();
+    }
+}
+BENCHMARK(NiceAxisRangeCall);
+
+// The panel texts go to the window's own labels, as the plot display sets them.
+class WindowLabels : public PanelLabelSink
+{
+public:
+    explicit WindowLabels(BenchWindow &w)
+    {
+        for (int i = 0; i < 23; ++i)
+            m_labels[static_cast<std::size_t>(i)] = w.find<QLabel>(QStringLiteral("plabel(%1)").arg(i));
+    }
+    void setPanelLabel(int index, const QString &text) override
+    {
+        if (QLabel *l = m_labels[static_cast<std::size_t>(index)])
+            l->setText(text);
+    }
+
+private:
+    std::array<QLabel *, 23> m_labels {};
+};
+
+// The whole plot drawn by DrawPlotScreen into the window's canvas, panel labels included.
+void DrawPlotScreenFull(benchmark::State &state)
+{
+    const int k = int(state.range(0));
+    BenchWindow w;
+    if (!ShowPlot(state, w, k))
+        return;
+    WindowLabels labels(w);
+    // The state the plot display keeps, as choosing plot k leaves it.
+    PlotState plot;
+    ChoosePlot(plot, k, w.state().stats);
+    plot.SelectedGame = plot.CursorGame = w.state().stats.PlayedGames;
+    for (auto _ : state) {
+        TimeIteration(state,
+                      [&] { DrawPlotScreen(w.window().canvas(), plot, w.state().season, w.state().stats, labels); });
+        BenchWindow::settle();
+    }
+}
+BENCHMARK(DrawPlotScreenFull)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    AddFigure({"NiceAxisRange", "NiceAxisRangeCall", 1});
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "BenchMain.h"
+#include "BenchSeasons.h"
+#include "EditorCursor.h"
+#include "GameListPrintout.h"
+#include "OpponentCore.h"
+#include "PlotPrintout.h"
+#include "ProgramState.h"
+#include "QtPrinterPage.h"
+#include "SummaryCore.h"
+
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <QTemporaryDir>
+
+// Every printout of a 200-game season through the real printer page into a PDF file: the
+// page set up, every line and drawing, and the file written.
+namespace {
+
+ProgramState FullState()
+{
+    ProgramState state;
+    state.season = FullSeason();
+    state.file.FilePath = QStringLiteral("/teams/FULL.fyt");
+    state.file.FileTitle = QStringLiteral("FULL");
+    ComputeStatistics(state.season, state.stats);
+    RecalcRecords(state.season);
+    return state;
+}
+
+void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)> &print)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printout.pdf"));
+    for (auto _ : state) {
+        auto page = QtPrinterPage::forPdfFile(path);
+        if (!print(*page) || !page->errorString().isEmpty()) {
+            state.SkipWithError("the printout failed");
+            break;
+        }
+        page.reset();
+    }
+}
+
+void PrintSummaryPdf(benchmark::State &state)
+{
+    ProgramState program = FullState();
+    PrintToPdf(state, [&](PrinterPage &page) { return PrintTeamSummary(page, program); });
+}
+BENCHMARK(PrintSummaryPdf)->Unit(benchmark::kMillisecond);
+
+void PrintGameListPdf(benchmark::State &state)
+{
+    ProgramState program = FullState();
+    PrintToPdf(state, [&](PrinterPage &page) {
+        RecalcRecords(program.season);
+        return PrintGameList(page, program.season, program.file.FileTitle);
+    });
+}
+BENCHMARK(PrintGameListPdf)->Unit(benchmark::kMillisecond);
+
+void PrintOpponentPdf(benchmark::State &state)
+{
+    ProgramState program = FullState();
+    OpponentChoice choice;
+    BuildOpponentChoice(program.season, choice);
+    choice.ChosenOpponent = OpponentAt(choice, 1);
+    OpponentResults results;
+    ComputeOpponentResults(program.season, choice.ChosenOpponent, results);
+    const QString title = OpponentResultsTitle(results, choice.ChosenOpponent);
+    PrintToPdf(state, [&](PrinterPage &page) {
+        return PrintOpponentResults(page, program.season, program.file.FileTitle, results, title);
+    });
+}
+BENCHMARK(PrintOpponentPdf)->Unit(benchmark::kMillisecond);
+
+void PrintPlotPdf(benchmark::State &state)
+{
+    ProgramState program = FullState();
+    PlotState plot;
+    ChoosePlot(plot, int(state.range(0)), program.stats);
+    ComputePlotAxes(plot, program.stats);
+    PrintToPdf(state, [&](PrinterPage &page) { return PrintPlot(page, plot, program.stats, program.file.FileTitle); });
+}
+BENCHMARK(PrintPlotPdf)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    AddFigure({"printout to PDF: summary", "PrintSummaryPdf", 50000});
+    AddFigure({"printout to PDF: game list", "PrintGameListPdf", 50000});
+    AddFigure({"printout to PDF: opponent", "PrintOpponentPdf", 50000});
+    for (int k = 1; k <= 8; ++k)
+        AddFigure({"printout to PDF: plot " + std::to_string(k), "PrintPlotPdf/" + std::to_string(k), 50000});
+    return true;
+}();
+
+} // namespace

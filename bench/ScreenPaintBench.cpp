@@ -1,0 +1,74 @@
+#include "BenchMain.h"
+#include "BenchWindow.h"
+
+#include <functional>
+#include <vector>
+
+// A full PaintScreen of every screen on the real window: the whole canvas drawn again, the
+// way a resize or a screen change draws it. Showing the image on the window is left out.
+namespace {
+
+struct ScreenCase
+{
+    std::string name;
+    std::string label;
+    std::int16_t screen;
+    std::function<bool(BenchWindow &)> reach;
+};
+
+bool Command(BenchWindow &w, int code)
+{
+    w.window().DoCommand(code);
+    BenchWindow::settle();
+    return true;
+}
+
+std::vector<ScreenCase> Cases()
+{
+    std::vector<ScreenCase> cases = {
+            {"idle", "idle", ScreenCode::Idle, [](BenchWindow &) { return true; }},
+            {"newfile", "new file", ScreenCode::NewFile, [](BenchWindow &w) { return Command(w, 1); }},
+            {"editor", "editor", ScreenCode::Editor, [](BenchWindow &w) { return Command(w, 5); }},
+            {"summary", "summary", ScreenCode::Summary, [](BenchWindow &w) { return Command(w, 7); }},
+            {"oppchoice", "opponent choice", ScreenCode::OpponentChoice, [](BenchWindow &w) { return Command(w, 8); }},
+            {"oppresults",
+             "opponent results",
+             ScreenCode::OpponentResults,
+             [](BenchWindow &w) { return Command(w, 8) && w.click(QStringLiteral("opp_ok")); }},
+            {"plotsmenu", "plots menu", ScreenCode::PlotsMenu, [](BenchWindow &w) { return Command(w, 6); }},
+    };
+    for (int k = 1; k <= 8; ++k)
+        cases.push_back(
+                {"plot" + std::to_string(k), "plot " + std::to_string(k), ScreenCode::PlotDisplay, [k](BenchWindow &w) {
+                     return Command(w, 6) && w.click(QStringLiteral("plot_title(%1)").arg(k - 1));
+                 }});
+    return cases;
+}
+
+void PaintScreenOf(benchmark::State &state, const ScreenCase &c)
+{
+    BenchWindow w;
+    if (!c.reach(w) || w.state().window.CurrentScreen != c.screen) {
+        state.SkipWithError("the screen was not reached");
+        return;
+    }
+    if (!CheckFullCanvas(state, w))
+        return;
+    for (auto _ : state) {
+        TimeIteration(state, [&] { w.window().RepaintNow(); });
+        BenchWindow::settle();
+    }
+}
+
+const bool registered = [] {
+    for (const ScreenCase &c : Cases()) {
+        const std::string name = "PaintScreen/" + c.name;
+        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State &state) { PaintScreenOf(state, c); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        AddFigure({"full PaintScreen: " + c.label, name, 4000});
+    }
+    return true;
+}();
+
+} // namespace
