@@ -2,8 +2,8 @@
 
 #include "QtPenStyle.h"
 
-#include <QPen>
 #include <cmath>
+#include <QPen>
 
 namespace {
 QColor ToQColor(Color c)

@@ -2,11 +2,11 @@
 
 #include "Canvas.h"
 
+#include <optional>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <optional>
 
 // The screen canvas: paints into a retained image the size of the client area, mapping the
 // 640 x 350 canvas onto it by a plain linear scale. Text is drawn at its point size in device
@@ -91,8 +91,8 @@ private:
     bool m_bold = false;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
-    Color m_textColor{0, 0, 0};
-    Color m_background{255, 255, 255};
+    Color m_textColor {0, 0, 0};
+    Color m_background {255, 255, 255};
     double m_x = 0;
     double m_y = 0;
     mutable std::optional<QFontMetricsF> m_metrics;

@@ -42,7 +42,7 @@ struct Display
     Season season;
     Statistics stats;
     PlotState plot;
-    RecordingCanvas canvas{5.0, 10.0};
+    RecordingCanvas canvas {5.0, 10.0};
     NoLabels labels;
 
     Display(const Season &s, int plotNumber)
