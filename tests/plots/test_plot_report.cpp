@@ -1,27 +1,14 @@
-#include "Report.h"
+#include "ReportRun.h"
 #include "TestSeasons.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Run
+ReportRun RunWith(const QStringList &arguments)
 {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run RunWith(const QStringList &arguments)
-{
-    Run r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.status = RunReport(arguments, out, err);
-    return r;
+    return RunReportHere(arguments);
 }
-
 } // namespace
 
 class TestPlotReport : public QObject
@@ -55,7 +42,7 @@ private slots:
     {
         QFETCH(QString, plot);
         QFETCH(QString, longTitle);
-        const Run r = RunWith({QStringLiteral("--plot"), plot, m_played});
+        const ReportRun r = RunWith({QStringLiteral("--plot"), plot, m_played});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const QStringList lines = r.out.split(u'\n');
@@ -71,7 +58,7 @@ private slots:
 
     void refusesWithoutAPlayedGame()
     {
-        const Run r = RunWith({QStringLiteral("--plot"), QStringLiteral("2"), m_unplayed});
+        const ReportRun r = RunWith({QStringLiteral("--plot"), QStringLiteral("2"), m_unplayed});
         QCOMPARE(r.status, 2);
         QCOMPARE(r.err, QStringLiteral("No game results found.\n"));
         QVERIFY(r.out.isEmpty());
@@ -90,7 +77,7 @@ private slots:
     void plotNumberMustBeOneToEight()
     {
         QFETCH(QString, plot);
-        const Run r = RunWith({QStringLiteral("--plot"), plot, m_played});
+        const ReportRun r = RunWith({QStringLiteral("--plot"), plot, m_played});
         QCOMPARE(r.status, 64);
         QVERIFY(r.err.contains(QStringLiteral("usage:")));
         QVERIFY(r.out.isEmpty());

@@ -1,3 +1,4 @@
+#include "ReportRun.h"
 #include "TestSeasons.h"
 
 #include <QProcess>
@@ -9,29 +10,9 @@ class TestOpponentReport : public QObject
 {
     Q_OBJECT
 
-    struct Run
+    static ReportRun Report(const QStringList &arguments)
     {
-        int status = -1;
-        QString out;
-        QString err;
-    };
-
-    static Run Report(const QStringList &arguments)
-    {
-        QProcess p;
-        // Qt warns on standard error when it has no runtime folder; that is not the command's output.
-        static QTemporaryDir runtime;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(SCOREWELL_REPORT_BIN), arguments);
-        Run run;
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-            return run;
-        run.status = p.exitCode();
-        run.out = QString::fromUtf8(p.readAllStandardOutput());
-        run.err = QString::fromUtf8(p.readAllStandardError());
-        return run;
+        return RunReportProcess(QStringLiteral(SCOREWELL_REPORT_BIN), arguments);
     }
 
     QTemporaryDir m_dir;
@@ -40,7 +21,7 @@ private slots:
     void printsTheSampleFilesOpponent()
     {
         // The file stores "Comets" padded to 18 characters; the name is given without them.
-        const Run run = Report({"--opponent", "Comets", QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt")});
+        const ReportRun run = Report({"--opponent", "Comets", QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt")});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         const QString m(10, u' ');
@@ -73,7 +54,7 @@ private slots:
                                              MakeSeason({{2, 1, 2, QStringLiteral("Bears").leftJustified(18), "", ""},
                                                          {4, 1, 1, "Bears", "", ""},
                                                          {5, 1, 1, "Bears", "", ""}}));
-        const Run run = Report({"--opponent", "Bears", path});
+        const ReportRun run = Report({"--opponent", "Bears", path});
         QCOMPARE(run.status, 0);
         const QStringList lines = run.out.split(u'\n');
         QCOMPARE(lines.value(4), QStringLiteral("          File: PADS"));
@@ -84,7 +65,7 @@ private slots:
 
     void unknownNameListsTheOpponents()
     {
-        const Run run = Report({"--opponent", "Lynx", QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt")});
+        const ReportRun run = Report({"--opponent", "Lynx", QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt")});
         QCOMPARE(run.status, 64);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains(QStringLiteral("\"Lynx\"")), qPrintable(run.err));
@@ -99,7 +80,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         const QString path = WriteSeasonFile(m_dir.filePath("EMPTY.fyt"),
                                              MakeSeason({{2, 1, 2, "", "", ""}, {1, 3, 1, QString(18, u' '), "", ""}}));
-        const Run run = Report({"--opponent", "Bears", path});
+        const ReportRun run = Report({"--opponent", "Bears", path});
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QStringLiteral("No opponents found.\n"));

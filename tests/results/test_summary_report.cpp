@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "ReportRun.h"
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
 #include "TestSeasons.h"
@@ -10,22 +10,11 @@
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Outcome = ReportRun;
 
 Outcome RunCommand(const QStringList &arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral(SCOREWELL_REPORT_BIN), arguments);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return RunReportProcess(QStringLiteral(SCOREWELL_REPORT_BIN), arguments);
 }
 
 QString PageCount(const QString &pdf)

@@ -217,16 +217,10 @@ private slots:
         QTemporaryDir dir;
         const QString real = WriteSeasonFile(dir.filePath("lions.fyt"), MakeSeason({{1, 0}}));
         Write(dir.filePath("team.ini"), ("\"" + real.toUpper() + "\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
-        ScriptedPrompter prompter;
-        RecordingPrinterFactory printers;
-        MainWindowOptions options;
-        options.startFolder = dir.path();
-        options.prompter = &prompter;
-        options.printers = &printers;
-        MainWindow w(options);
-        QCOMPARE(w.recentFiles().RecentCount(), 1);
-        w.ReadTeamFile(real);
-        QCOMPARE(RecentEntries(w), QStringList {real});
+        auto app = AppFixture::In(dir.path());
+        QCOMPARE(app->window().recentFiles().RecentCount(), 1);
+        app->openFile(real);
+        QCOMPARE(RecentEntries(app->window()), QStringList {real});
     }
 
     void settingsFileSurvivesARestart()
@@ -234,41 +228,29 @@ private slots:
         QTemporaryDir dir;
         const QString a = WriteSeasonFile(dir.filePath("A.fyt"), MakeSeason({{1, 0}}));
         const QString b = WriteSeasonFile(dir.filePath("B.fyt"), MakeSeason({{1, 0}}));
-        ScriptedPrompter prompter;
-        RecordingPrinterFactory printers;
-        MainWindowOptions options;
-        options.startFolder = dir.path();
-        options.prompter = &prompter;
-        options.printers = &printers;
         {
-            MainWindow w(options);
-            w.ReadTeamFile(a);
-            w.ReadTeamFile(b);
-            w.DoCommand(9);
-            QVERIFY(w.programEnded());
+            auto app = AppFixture::In(dir.path());
+            app->openFile(a);
+            app->openFile(b);
+            app->window().DoCommand(9);
+            QVERIFY(app->window().programEnded());
         }
         QCOMPARE(Bytes(dir.filePath("team.ini")), ("\"" + b + "\"\r\n\"" + a + "\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
-        MainWindow again(options);
-        QCOMPARE(RecentEntries(again), (QStringList {b, a}));
-        QVERIFY(again.findChild<QAction *>("mnuFileRecent(1)")->isVisible());
-        QVERIFY(!again.findChild<QAction *>("mnuFileRecent(2)")->isVisible());
+        auto again = AppFixture::In(dir.path());
+        QCOMPARE(RecentEntries(again->window()), (QStringList {b, a}));
+        QVERIFY(Action(*again, "mnuFileRecent(1)")->isVisible());
+        QVERIFY(!Action(*again, "mnuFileRecent(2)")->isVisible());
     }
 
     void emptySettingsShowNoRecentItems()
     {
         QTemporaryDir dir;
         Write(dir.filePath("team.ini"), "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-        ScriptedPrompter prompter;
-        RecordingPrinterFactory printers;
-        MainWindowOptions options;
-        options.startFolder = dir.path();
-        options.prompter = &prompter;
-        options.printers = &printers;
-        MainWindow w(options);
-        QCOMPARE(w.recentFiles().RecentCount(), 0);
-        QVERIFY(!w.findChild<QAction *>("mnuFileBar3")->isVisible());
+        auto app = AppFixture::In(dir.path());
+        QCOMPARE(app->window().recentFiles().RecentCount(), 0);
+        QVERIFY(!Action(*app, "mnuFileBar3")->isVisible());
         for (int i = 0; i < 4; ++i)
-            QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuFileRecent(%1)").arg(i))->isVisible());
+            QVERIFY(!Action(*app, QStringLiteral("mnuFileRecent(%1)").arg(i))->isVisible());
     }
 
     void damagedSettingsFileStillStartsAndEnds_data()
@@ -289,18 +271,11 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("team.ini")));
         else if (contents != "-")
             Write(dir.filePath("team.ini"), contents);
-        ScriptedPrompter prompter;
-        RecordingPrinterFactory printers;
-        MainWindowOptions options;
-        options.startFolder = dir.path();
-        options.prompter = &prompter;
-        options.printers = &printers;
-        MainWindow w(options);
-        w.show();
-        QCOMPARE(w.recentFiles().RecentCount(), entries);
-        w.DoCommand(9);
-        QVERIFY(w.programEnded());
-        QVERIFY(prompter.questions().isEmpty());
+        auto app = AppFixture::In(dir.path());
+        QCOMPARE(app->window().recentFiles().RecentCount(), entries);
+        app->window().DoCommand(9);
+        QVERIFY(app->window().programEnded());
+        QVERIFY(app->prompter.questions().isEmpty());
     }
 
     void recentItemWithUnsavedChangesAndCancel()

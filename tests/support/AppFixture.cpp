@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QTest>
 
-AppFixture::AppFixture(QStringList arguments, bool startNow)
+AppFixture::AppFixture(QStringList arguments, bool startNow, const QString &startFolder)
+    : m_folder(startFolder.isEmpty() ? m_dir.path() : startFolder)
 {
     MainWindowOptions options;
-    options.startFolder = m_dir.path();
+    options.startFolder = m_folder;
     options.arguments = std::move(arguments);
     options.prompter = &prompter;
     options.printers = &printers;
@@ -22,6 +23,11 @@ AppFixture::AppFixture(QStringList arguments, bool startNow)
 AppFixture::~AppFixture()
 {
     m_window.reset();
+}
+
+std::unique_ptr<AppFixture> AppFixture::In(const QString &startFolder)
+{
+    return std::make_unique<AppFixture>(QStringList(), true, startFolder);
 }
 
 void AppFixture::openFile(const QString &path)

@@ -13,15 +13,17 @@
 class AppFixture
 {
 public:
-    explicit AppFixture(QStringList arguments = {}, bool startNow = true);
+    explicit AppFixture(QStringList arguments = {}, bool startNow = true, const QString &startFolder = QString());
+    // The window started in a folder of the test's own (to read a settings file put there).
+    static std::unique_ptr<AppFixture> In(const QString &startFolder);
     ~AppFixture();
 
     MainWindow &window() { return *m_window; }
     ProgramState &state() { return m_window->state(); }
     ScriptedPrompter prompter;
     RecordingPrinterFactory printers;
-    QString folder() const { return m_dir.path(); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString folder() const { return m_folder; }
+    QString path(const QString &name) const { return m_folder + u'/' + name; }
 
     // Opens a team file through the Open command without a dialog.
     void openFile(const QString &path);
@@ -39,5 +41,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_folder;
     std::unique_ptr<MainWindow> m_window;
 };
