@@ -227,6 +227,25 @@ private slots:
         QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: LIONS"));
     }
 
+    void paintSkipsOnceWhenAsked()
+    {
+        AppFixture app;
+        MainWindow &w = app.window();
+        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(4));
+        app.state().window.PaintAllowed = 0;
+        w.PaintScreen();
+        // Nothing drawn, and the next paint draws again.
+        QCOMPARE(app.pixel(320, 175), QColor(128, 0, 0));
+        QCOMPARE(app.state().window.PaintAllowed, std::int16_t(1));
+        w.PaintScreen();
+        QCOMPARE(app.pixel(320, 175), QColor(255, 255, 255));
+        // A screen change always draws, whatever was asked before it.
+        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(4));
+        app.state().window.PaintAllowed = 0;
+        w.ReturnToIdle();
+        QCOMPARE(app.pixel(320, 175), QColor(255, 255, 255));
+    }
+
     void summaryWithNothingPlayedReturnsToIdle()
     {
         AppFixture app;
