@@ -23,15 +23,17 @@ void PrintCenteredAtCell(Canvas &canvas, int color, double row, double column, c
 
 void DrawShadowPanel(Canvas &canvas, int border, int fill, double row, double column, double height, double width)
 {
-    canvas.fillRect(column * CellWidth,
-                    row * CellHeight,
-                    (column + width) * CellWidth,
-                    (row + height) * CellHeight,
-                    PaletteColor(8));
     const double x1 = (column - 1.0) * CellWidth;
     const double y1 = (row - 1.0) * CellHeight;
     const double x2 = (column + width - 1.0) * CellWidth;
     const double y2 = (row + height - 1.0) * CellHeight;
+    // The shadow is the panel's rectangle one cell right and down. The body covers all of it
+    // but a strip on the right and one at the bottom, so only those are filled (with the
+    // body's edge, which the body then paints over as it would over the whole shadow).
+    const double sx2 = (column + width) * CellWidth;
+    const double sy2 = (row + height) * CellHeight;
+    canvas.fillRect(x2, row * CellHeight, sx2, sy2, PaletteColor(8));
+    canvas.fillRect(column * CellWidth, y2, x2, sy2, PaletteColor(8));
     canvas.fillRect(x1, y1, x2, y2, PaletteColor(fill));
     canvas.setPenWidth(2);
     canvas.frameRect(x1, y1, x2, y2, PaletteColor(border));
