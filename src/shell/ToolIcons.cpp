@@ -11,24 +11,30 @@ const QColor Ink(0, 0, 0);
 const QColor Paper(255, 255, 255);
 const QColor Shade(128, 128, 128);
 
+// The outline through the points, closed back to the first when asked.
+QPainterPath Path(std::initializer_list<QPointF> points, bool closed = false)
+{
+    QPainterPath path;
+    for (const QPointF &point : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
 // Every picture is drawn on a 20 x 20 grid; the painter scales it to the button.
 void DrawNew(QPainter &p)
 {
-    QPainterPath page;
-    page.moveTo(4, 1.5);
-    page.lineTo(12.5, 1.5);
-    page.lineTo(16.5, 5.5);
-    page.lineTo(16.5, 18.5);
-    page.lineTo(4, 18.5);
-    page.closeSubpath();
+    const QPainterPath page = Path({{4, 1.5}, {12.5, 1.5}, {16.5, 5.5}, {16.5, 18.5}, {4, 18.5}}, true);
     p.setPen(QPen(Ink, 1));
     p.setBrush(Paper);
     p.drawPath(page);
     // The folded corner.
-    QPainterPath fold;
-    fold.moveTo(12.5, 1.5);
-    fold.lineTo(12.5, 5.5);
-    fold.lineTo(16.5, 5.5);
+    const QPainterPath fold = Path({{12.5, 1.5}, {12.5, 5.5}, {16.5, 5.5}});
     p.setBrush(QColor(220, 220, 220));
     p.drawPath(fold);
 }
@@ -37,23 +43,11 @@ void DrawOpen(QPainter &p)
 {
     p.setPen(QPen(Ink, 1));
     // The back of the folder with its tab.
-    QPainterPath back;
-    back.moveTo(1.5, 16.5);
-    back.lineTo(1.5, 4.5);
-    back.lineTo(3, 3);
-    back.lineTo(7, 3);
-    back.lineTo(8.5, 4.5);
-    back.lineTo(15.5, 4.5);
-    back.lineTo(15.5, 8);
+    const QPainterPath back = Path({{1.5, 16.5}, {1.5, 4.5}, {3, 3}, {7, 3}, {8.5, 4.5}, {15.5, 4.5}, {15.5, 8}});
     p.setBrush(QColor(192, 160, 0));
     p.drawPath(back);
     // The front flap, swung open.
-    QPainterPath front;
-    front.moveTo(1.5, 16.5);
-    front.lineTo(5, 8);
-    front.lineTo(18.5, 8);
-    front.lineTo(15, 16.5);
-    front.closeSubpath();
+    const QPainterPath front = Path({{1.5, 16.5}, {5, 8}, {18.5, 8}, {15, 16.5}}, true);
     p.setBrush(QColor(255, 224, 64));
     p.drawPath(front);
     // An arrow coming out of it.
@@ -66,13 +60,7 @@ void DrawOpen(QPainter &p)
 void DrawSave(QPainter &p)
 {
     // A floppy disk.
-    QPainterPath body;
-    body.moveTo(2.5, 2.5);
-    body.lineTo(16, 2.5);
-    body.lineTo(17.5, 4);
-    body.lineTo(17.5, 17.5);
-    body.lineTo(2.5, 17.5);
-    body.closeSubpath();
+    const QPainterPath body = Path({{2.5, 2.5}, {16, 2.5}, {17.5, 4}, {17.5, 17.5}, {2.5, 17.5}}, true);
     p.setPen(QPen(Ink, 1));
     p.setBrush(QColor(0, 0, 128));
     p.drawPath(body);
@@ -101,18 +89,10 @@ void DrawEdit(QPainter &p)
     p.rotate(-45);
     p.setPen(QPen(Ink, 0.8));
     // Point: bare wood and lead.
-    QPainterPath point;
-    point.moveTo(0, 0);
-    point.lineTo(4, -2);
-    point.lineTo(4, 2);
-    point.closeSubpath();
+    const QPainterPath point = Path({{0, 0}, {4, -2}, {4, 2}}, true);
     p.setBrush(QColor(240, 208, 160));
     p.drawPath(point);
-    QPainterPath lead;
-    lead.moveTo(0, 0);
-    lead.lineTo(1.5, -0.75);
-    lead.lineTo(1.5, 0.75);
-    lead.closeSubpath();
+    const QPainterPath lead = Path({{0, 0}, {1.5, -0.75}, {1.5, 0.75}}, true);
     p.setBrush(Ink);
     p.drawPath(lead);
     // Painted body, metal band, eraser.
@@ -166,9 +146,7 @@ void DrawFigure(QPainter &p, double cx, const QColor &shirt)
     p.setPen(QPen(Ink, 0.8));
     p.setBrush(QColor(255, 220, 180));
     p.drawEllipse(QPointF(cx, 5), 2.6, 2.6);
-    QPainterPath body;
-    body.moveTo(cx - 4, 18.5);
-    body.lineTo(cx - 4, 12);
+    QPainterPath body = Path({{cx - 4, 18.5}, {cx - 4, 12}});
     body.quadTo(cx - 4, 8.5, cx, 8.5);
     body.quadTo(cx + 4, 8.5, cx + 4, 12);
     body.lineTo(cx + 4, 18.5);
