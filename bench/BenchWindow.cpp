@@ -1,8 +1,8 @@
 #include "BenchWindow.h"
 
 #include "BenchSeasons.h"
-#include "CanvasWidget.h"
-#include "TeamFile.h"
+#include "shell/CanvasWidget.h"
+#include "season/TeamFile.h"
 
 #include <QApplication>
 #include <QPushButton>

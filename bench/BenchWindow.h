@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 #include "ScriptedPromptless.h"
 
 #include <benchmark/benchmark.h>

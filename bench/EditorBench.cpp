@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 #include "BenchWindow.h"
-#include "EditorScreen.h"
+#include "editor/EditorScreen.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "TeamFile.h"
+#include "season/TeamFile.h"
 
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>

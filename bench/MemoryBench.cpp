@@ -1,5 +1,5 @@
 #include "BenchSeasons.h"
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 #include "ScriptedPromptless.h"
 
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "TeamFile.h"
+#include "season/TeamFile.h"
 
 // Peak resident memory of the program showing a plot of a 200-game season, in this process.
 int main(int argc, char **argv)

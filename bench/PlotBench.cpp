@@ -1,8 +1,8 @@
 #include "BenchMain.h"
 #include "BenchWindow.h"
-#include "NiceAxisRange.h"
-#include "PlotRender.h"
-#include "PlotSeries.h"
+#include "plots/NiceAxisRange.h"
+#include "plots/PlotRender.h"
+#include "plots/PlotSeries.h"
 
 #include <array>
 #include <QLabel>

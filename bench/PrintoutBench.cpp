@@ -1,12 +1,12 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "EditorCursor.h"
-#include "GameListPrintout.h"
-#include "OpponentCore.h"
-#include "PlotPrintout.h"
-#include "ProgramState.h"
-#include "QtPrinterPage.h"
-#include "SummaryCore.h"
+#include "editor/EditorCursor.h"
+#include "editor/GameListPrintout.h"
+#include "results/OpponentCore.h"
+#include "plots/PlotPrintout.h"
+#include "results/ProgramState.h"
+#include "draw/QtPrinterPage.h"
+#include "results/SummaryCore.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 #include "ScriptedPromptless.h"
 
 #include <benchmark/benchmark.h>

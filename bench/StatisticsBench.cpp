@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "Statistics.h"
+#include "results/Statistics.h"
 
 #include <benchmark/benchmark.h>
 

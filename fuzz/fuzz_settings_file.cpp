@@ -1,7 +1,7 @@
 // Any bytes as "team.ini": four entries come out, each one a path the menu can list, and
 // what is written back reads as the same four entries.
 #include "FuzzCheck.h"
-#include "RecentFiles.h"
+#include "shell/RecentFiles.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any bytes given to the team file reader: a refusal must say why, and a season it accepts
 // must be within the model's limits and survive a save and a reopen unchanged.
 #include "FuzzCheck.h"
-#include "TeamFile.h"
+#include "season/TeamFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "draw/Color.h"
 
 #include <QString>
 

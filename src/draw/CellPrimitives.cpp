@@ -1,4 +1,4 @@
-#include "CellPrimitives.h"
+#include "draw/CellPrimitives.h"
 
 void PrintAtCell(Canvas &canvas, int color, double row, double column, const QString &text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "draw/Canvas.h"
 
 // Text cells: 8 x 14 canvas units, 80 columns by 25 rows, numbered from 1; fractions allowed.
 inline constexpr double CellWidth = 8.0;

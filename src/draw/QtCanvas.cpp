@@ -1,6 +1,6 @@
-#include "QtCanvas.h"
+#include "draw/QtCanvas.h"
 
-#include "QtPenStyle.h"
+#include "draw/QtPenStyle.h"
 
 #include <cmath>
 #include <QPen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "draw/Canvas.h"
 
 #include <optional>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "QtPrinterPage.h"
+#include "draw/QtPrinterPage.h"
 
-#include "QtPenStyle.h"
+#include "draw/QtPenStyle.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

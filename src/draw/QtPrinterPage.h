@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrinterPage.h"
+#include "draw/PrinterPage.h"
 
 #include <memory>
 #include <QFont>

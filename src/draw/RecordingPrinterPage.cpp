@@ -1,4 +1,4 @@
-#include "RecordingPrinterPage.h"
+#include "draw/RecordingPrinterPage.h"
 
 namespace {
 QString Num(double v)

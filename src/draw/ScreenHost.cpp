@@ -1,4 +1,4 @@
-#include "ScreenHost.h"
+#include "draw/ScreenHost.h"
 
 #include <QPalette>
 #include <QWidget>

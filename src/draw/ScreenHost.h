@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "PrinterPage.h"
-#include "Prompter.h"
+#include "draw/Canvas.h"
+#include "draw/PrinterPage.h"
+#include "draw/Prompter.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "EditorCursor.h"
+#include "editor/EditorCursor.h"
 
-#include "Cp1252.h"
+#include "season/Cp1252.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "EditorDrawing.h"
+#include "editor/EditorDrawing.h"
 
-#include "CellPrimitives.h"
+#include "draw/CellPrimitives.h"
 
 namespace {
 constexpr double NoteCellWidth = 120.0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "EditorCursor.h"
-#include "Season.h"
+#include "draw/Canvas.h"
+#include "editor/EditorCursor.h"
+#include "season/Season.h"
 
 // What the cell drawing needs besides the season: the canvas, the window's font size and the
 // sample widths measured at 0.9 of it.

@@ -1,8 +1,8 @@
-#include "EditorScreen.h"
+#include "editor/EditorScreen.h"
 
-#include "EditorDrawing.h"
-#include "GameListPrintout.h"
-#include "PrintFrame.h"
+#include "editor/EditorDrawing.h"
+#include "editor/GameListPrintout.h"
+#include "results/PrintFrame.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

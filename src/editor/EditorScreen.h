@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EditorCursor.h"
-#include "ProgramState.h"
-#include "ScreenHost.h"
+#include "editor/EditorCursor.h"
+#include "results/ProgramState.h"
+#include "draw/ScreenHost.h"
 
 #include <array>
 #include <QObject>

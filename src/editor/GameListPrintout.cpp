@@ -1,6 +1,6 @@
-#include "GameListPrintout.h"
+#include "editor/GameListPrintout.h"
 
-#include "PrintFrame.h"
+#include "results/PrintFrame.h"
 
 #include <algorithm>
 

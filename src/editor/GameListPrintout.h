@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrinterPage.h"
-#include "Season.h"
+#include "draw/PrinterPage.h"
+#include "season/Season.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "NiceAxisRange.h"
+#include "plots/NiceAxisRange.h"
 
-#include "NumberFormat.h"
+#include "draw/NumberFormat.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "PlotDefinitions.h"
+#include "plots/PlotDefinitions.h"
 
 namespace {
 

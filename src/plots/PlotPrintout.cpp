@@ -1,6 +1,6 @@
-#include "PlotPrintout.h"
+#include "plots/PlotPrintout.h"
 
-#include "PrintFrame.h"
+#include "results/PrintFrame.h"
 
 #include <cmath>
 

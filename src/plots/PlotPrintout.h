@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PlotSeries.h"
-#include "PrinterPage.h"
-#include "Statistics.h"
+#include "plots/PlotSeries.h"
+#include "draw/PrinterPage.h"
+#include "results/Statistics.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "PlotRender.h"
+#include "plots/PlotRender.h"
 
-#include "CellPrimitives.h"
-#include "NumberFormat.h"
+#include "draw/CellPrimitives.h"
+#include "draw/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

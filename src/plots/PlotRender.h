@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "PlotSeries.h"
-#include "Season.h"
-#include "Statistics.h"
+#include "draw/Canvas.h"
+#include "plots/PlotSeries.h"
+#include "season/Season.h"
+#include "results/Statistics.h"
 
 #include <QString>
 

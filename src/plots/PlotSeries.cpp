@@ -1,4 +1,4 @@
-#include "PlotSeries.h"
+#include "plots/PlotSeries.h"
 
 void ChoosePlot(PlotState &plot, int k, const Statistics &stats)
 {

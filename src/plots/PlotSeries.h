@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NiceAxisRange.h"
-#include "PlotDefinitions.h"
-#include "Statistics.h"
+#include "plots/NiceAxisRange.h"
+#include "plots/PlotDefinitions.h"
+#include "results/Statistics.h"
 
 // The two axes as the last full drawing of the plot set them; the cursor and the printout
 // reuse them.

@@ -1,7 +1,7 @@
-#include "PlotsScreen.h"
+#include "plots/PlotsScreen.h"
 
-#include "PlotPrintout.h"
-#include "PrintFrame.h"
+#include "plots/PlotPrintout.h"
+#include "results/PrintFrame.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PlotRender.h"
-#include "PlotSeries.h"
-#include "ProgramState.h"
-#include "ScreenHost.h"
+#include "plots/PlotRender.h"
+#include "plots/PlotSeries.h"
+#include "results/ProgramState.h"
+#include "draw/ScreenHost.h"
 
 #include <array>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "EditorCursor.h"
-#include "GameListPrintout.h"
+#include "editor/EditorCursor.h"
+#include "editor/GameListPrintout.h"
 
 ReportOutcome ReportGames(ReportJob &job, PrinterPage &page)
 {

@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "OpponentCore.h"
+#include "results/OpponentCore.h"
 
 ReportOutcome ReportOpponent(ReportJob &job, PrinterPage &page)
 {

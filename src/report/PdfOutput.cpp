@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "QtPrinterPage.h"
+#include "draw/QtPrinterPage.h"
 
 #include <QDir>
 #include <QFileInfo>

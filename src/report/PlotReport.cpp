@@ -1,7 +1,7 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "PlotPrintout.h"
-#include "PlotSeries.h"
+#include "plots/PlotPrintout.h"
+#include "plots/PlotSeries.h"
 
 ReportOutcome ReportPlot(ReportJob &job, PrinterPage &page)
 {

@@ -1,7 +1,7 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "RecordingPrinterPage.h"
-#include "TeamFile.h"
+#include "draw/RecordingPrinterPage.h"
+#include "season/TeamFile.h"
 
 #include <QTextStream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrinterPage.h"
-#include "ProgramState.h"
+#include "draw/PrinterPage.h"
+#include "results/ProgramState.h"
 
 #include <memory>
 #include <QString>

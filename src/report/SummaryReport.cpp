@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "SummaryCore.h"
+#include "results/SummaryCore.h"
 
 ReportOutcome ReportSummary(ReportJob &job, PrinterPage &page)
 {

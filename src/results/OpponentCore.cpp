@@ -1,9 +1,9 @@
-#include "OpponentCore.h"
+#include "results/OpponentCore.h"
 
-#include "CellPrimitives.h"
-#include "Cp1252.h"
-#include "NumberFormat.h"
-#include "PrintFrame.h"
+#include "draw/CellPrimitives.h"
+#include "season/Cp1252.h"
+#include "draw/NumberFormat.h"
+#include "results/PrintFrame.h"
 
 #include <algorithm>
 

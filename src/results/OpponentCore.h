@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "PrinterPage.h"
-#include "Season.h"
+#include "draw/Canvas.h"
+#include "draw/PrinterPage.h"
+#include "season/Season.h"
 
 #include <array>
 #include <cstdint>

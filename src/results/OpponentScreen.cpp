@@ -1,7 +1,7 @@
-#include "OpponentScreen.h"
+#include "results/OpponentScreen.h"
 
-#include "CellPrimitives.h"
-#include "PrintFrame.h"
+#include "draw/CellPrimitives.h"
+#include "results/PrintFrame.h"
 
 #include <QListWidget>
 #include <QPushButton>

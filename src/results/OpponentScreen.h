@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OpponentCore.h"
-#include "ProgramState.h"
-#include "ScreenHost.h"
+#include "results/OpponentCore.h"
+#include "results/ProgramState.h"
+#include "draw/ScreenHost.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "PrintFrame.h"
+#include "results/PrintFrame.h"
 
 int ConfirmPrinterReady(Prompter &prompter)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrinterPage.h"
-#include "Prompter.h"
+#include "draw/PrinterPage.h"
+#include "draw/Prompter.h"
 
 #include <functional>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Season.h"
-#include "Statistics.h"
+#include "season/Season.h"
+#include "results/Statistics.h"
 
 #include <QString>
 

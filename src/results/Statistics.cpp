@@ -1,4 +1,4 @@
-#include "Statistics.h"
+#include "results/Statistics.h"
 
 #include <algorithm>
 #include <cstdint>

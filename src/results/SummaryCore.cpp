@@ -1,8 +1,8 @@
-#include "SummaryCore.h"
+#include "results/SummaryCore.h"
 
-#include "CellPrimitives.h"
-#include "NumberFormat.h"
-#include "PrintFrame.h"
+#include "draw/CellPrimitives.h"
+#include "draw/NumberFormat.h"
+#include "results/PrintFrame.h"
 
 namespace {
 

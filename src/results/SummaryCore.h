@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "PrinterPage.h"
-#include "ProgramState.h"
+#include "draw/Canvas.h"
+#include "draw/PrinterPage.h"
+#include "results/ProgramState.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "SummaryScreen.h"
+#include "results/SummaryScreen.h"
 
-#include "PrintFrame.h"
+#include "results/PrintFrame.h"
 
 #include <QPushButton>
 

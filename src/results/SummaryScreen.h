@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramState.h"
-#include "ScreenHost.h"
-#include "SummaryCore.h"
+#include "results/ProgramState.h"
+#include "draw/ScreenHost.h"
+#include "results/SummaryCore.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "NewFileScreen.h"
+#include "season/NewFileScreen.h"
 
-#include "CellPrimitives.h"
-#include "NumberFormat.h"
+#include "draw/CellPrimitives.h"
+#include "draw/NumberFormat.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

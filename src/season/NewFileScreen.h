@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScreenHost.h"
-#include "Season.h"
+#include "draw/ScreenHost.h"
+#include "season/Season.h"
 
 #include <array>
 #include <QObject>

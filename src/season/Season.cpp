@@ -1,4 +1,4 @@
-#include "Season.h"
+#include "season/Season.h"
 
 Season::Season()
 {

@@ -1,6 +1,6 @@
-#include "TeamFile.h"
+#include "season/TeamFile.h"
 
-#include "Cp1252.h"
+#include "season/Cp1252.h"
 
 #include <limits>
 #include <QFile>

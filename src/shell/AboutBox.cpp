@@ -1,6 +1,6 @@
-#include "AboutBox.h"
+#include "shell/AboutBox.h"
 
-#include "ToolIcons.h"
+#include "shell/ToolIcons.h"
 
 #include <cmath>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "CanvasWidget.h"
+#include "shell/CanvasWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtCanvas.h"
+#include "draw/QtCanvas.h"
 
 #include <functional>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "HelpAbout.h"
+#include "shell/HelpAbout.h"
 
-#include "AboutBox.h"
-#include "HelpWindow.h"
+#include "shell/AboutBox.h"
+#include "shell/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

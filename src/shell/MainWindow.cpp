@@ -1,16 +1,16 @@
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
-#include "CanvasWidget.h"
-#include "CellPrimitives.h"
-#include "EditorScreen.h"
-#include "NewFileScreen.h"
-#include "OpponentScreen.h"
-#include "PlotsScreen.h"
-#include "QtPrompter.h"
-#include "SummaryScreen.h"
-#include "SystemPrinter.h"
-#include "TeamFile.h"
-#include "Toolbar.h"
+#include "shell/CanvasWidget.h"
+#include "draw/CellPrimitives.h"
+#include "editor/EditorScreen.h"
+#include "season/NewFileScreen.h"
+#include "results/OpponentScreen.h"
+#include "plots/PlotsScreen.h"
+#include "shell/QtPrompter.h"
+#include "results/SummaryScreen.h"
+#include "shell/SystemPrinter.h"
+#include "season/TeamFile.h"
+#include "shell/Toolbar.h"
 
 #include <QApplication>
 #include <QCloseEvent>

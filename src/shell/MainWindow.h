@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HelpAbout.h"
-#include "ProgramState.h"
-#include "RecentFiles.h"
-#include "ScreenHost.h"
+#include "shell/HelpAbout.h"
+#include "results/ProgramState.h"
+#include "shell/RecentFiles.h"
+#include "draw/ScreenHost.h"
 
 #include <array>
 #include <memory>

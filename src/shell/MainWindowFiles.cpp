@@ -1,8 +1,8 @@
 // Save, Save As and the reading half of Open.
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
-#include "TeamFile.h"
-#include "Toolbar.h"
+#include "season/TeamFile.h"
+#include "shell/Toolbar.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 // The menu bar, its recent-file items and the tool buttons' actions.
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
-#include "HelpAbout.h"
-#include "Toolbar.h"
+#include "shell/HelpAbout.h"
+#include "shell/Toolbar.h"
 
 #include <QAction>
 #include <QMenu>

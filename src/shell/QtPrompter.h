@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompter.h"
+#include "draw/Prompter.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
-#include "RecentFiles.h"
+#include "shell/RecentFiles.h"
 
-#include "NumberFormat.h"
+#include "draw/NumberFormat.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "SystemPrinter.h"
+#include "shell/SystemPrinter.h"
 
-#include "QtPrinterPage.h"
+#include "draw/QtPrinterPage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "Toolbar.h"
+#include "shell/Toolbar.h"
 
-#include "Canvas.h"
-#include "ToolIcons.h"
+#include "draw/Canvas.h"
+#include "shell/ToolIcons.h"
 
 #include <cmath>
 #include <QApplication>

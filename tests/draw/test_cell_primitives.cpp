@@ -1,5 +1,5 @@
-#include "CellPrimitives.h"
-#include "QtCanvas.h"
+#include "draw/CellPrimitives.h"
+#include "draw/QtCanvas.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "draw/NumberFormat.h"
 
 #include <QTest>
 

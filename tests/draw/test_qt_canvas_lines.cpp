@@ -1,4 +1,4 @@
-#include "QtCanvas.h"
+#include "draw/QtCanvas.h"
 
 #include <vector>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppFixture.h"
-#include "EditorScreen.h"
+#include "support/AppFixture.h"
+#include "editor/EditorScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

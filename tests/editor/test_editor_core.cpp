@@ -1,5 +1,5 @@
-#include "EditorCursor.h"
-#include "TestSeasons.h"
+#include "editor/EditorCursor.h"
+#include "support/TestSeasons.h"
 
 #include <QTest>
 

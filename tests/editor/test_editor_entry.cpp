@@ -1,5 +1,5 @@
 #include "EditorDriver.h"
-#include "TestSeasons.h"
+#include "support/TestSeasons.h"
 
 #include <QFile>
 

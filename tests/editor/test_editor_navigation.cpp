@@ -1,5 +1,5 @@
 #include "EditorDriver.h"
-#include "TestSeasons.h"
+#include "support/TestSeasons.h"
 
 // Moving the current cell: keys, the scroll bar and the mouse, with the page that follows.
 class TestEditorNavigation : public QObject

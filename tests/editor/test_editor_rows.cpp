@@ -1,5 +1,5 @@
 #include "EditorDriver.h"
-#include "TestSeasons.h"
+#include "support/TestSeasons.h"
 
 // Insert Row, Delete Row, Recalc W/L, OK and Print, and the running record they keep.
 class TestEditorRows : public QObject

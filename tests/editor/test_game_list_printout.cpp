@@ -1,7 +1,7 @@
-#include "EditorCursor.h"
-#include "GameListPrintout.h"
-#include "RecordingPrinterPage.h"
-#include "TestSeasons.h"
+#include "editor/EditorCursor.h"
+#include "editor/GameListPrintout.h"
+#include "draw/RecordingPrinterPage.h"
+#include "support/TestSeasons.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "Report.h"
-#include "TestSeasons.h"
+#include "report/Report.h"
+#include "support/TestSeasons.h"
 
 #include <QTemporaryDir>
 #include <QTest>

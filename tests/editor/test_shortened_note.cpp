@@ -1,5 +1,5 @@
-#include "EditorDrawing.h"
-#include "QtCanvas.h"
+#include "editor/EditorDrawing.h"
+#include "draw/QtCanvas.h"
 
 #include <QGuiApplication>
 #include <QTest>

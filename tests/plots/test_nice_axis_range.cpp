@@ -1,6 +1,6 @@
-#include "NiceAxisRange.h"
-#include "PlotRender.h"
-#include "RecordingCanvas.h"
+#include "plots/NiceAxisRange.h"
+#include "plots/PlotRender.h"
+#include "support/RecordingCanvas.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "PlotRender.h"
-#include "RecordingCanvas.h"
-#include "TestSeasons.h"
+#include "plots/PlotRender.h"
+#include "support/RecordingCanvas.h"
+#include "support/TestSeasons.h"
 
 #include <QTest>
 

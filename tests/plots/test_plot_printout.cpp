@@ -1,7 +1,7 @@
-#include "PlotPrintout.h"
-#include "PlotSeries.h"
-#include "RecordingPrinterPage.h"
-#include "TestSeasons.h"
+#include "plots/PlotPrintout.h"
+#include "plots/PlotSeries.h"
+#include "draw/RecordingPrinterPage.h"
+#include "support/TestSeasons.h"
 
 #include <QTest>
 

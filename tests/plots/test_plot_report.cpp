@@ -1,5 +1,5 @@
-#include "ReportRun.h"
-#include "TestSeasons.h"
+#include "support/ReportRun.h"
+#include "support/TestSeasons.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "PlotRender.h"
-#include "PlotSeries.h"
-#include "TestSeasons.h"
+#include "plots/PlotRender.h"
+#include "plots/PlotSeries.h"
+#include "support/TestSeasons.h"
 
 #include <map>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "AppFixture.h"
-#include "PlotRender.h"
-#include "TestSeasons.h"
+#include "support/AppFixture.h"
+#include "plots/PlotRender.h"
+#include "support/TestSeasons.h"
 
 #include <QLabel>
 #include <QPushButton>

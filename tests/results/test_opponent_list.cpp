@@ -1,5 +1,5 @@
-#include "OpponentCore.h"
-#include "TestSeasons.h"
+#include "results/OpponentCore.h"
+#include "support/TestSeasons.h"
 
 #include <set>
 #include <QRandomGenerator>

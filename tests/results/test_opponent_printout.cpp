@@ -1,6 +1,6 @@
-#include "OpponentCore.h"
-#include "RecordingPrinterPage.h"
-#include "TestSeasons.h"
+#include "results/OpponentCore.h"
+#include "draw/RecordingPrinterPage.h"
+#include "support/TestSeasons.h"
 
 #include <QTest>
 

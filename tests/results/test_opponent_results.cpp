@@ -1,7 +1,7 @@
-#include "CellPrimitives.h"
-#include "OpponentCore.h"
-#include "RecordingCanvas.h"
-#include "TestSeasons.h"
+#include "draw/CellPrimitives.h"
+#include "results/OpponentCore.h"
+#include "support/RecordingCanvas.h"
+#include "support/TestSeasons.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "AppFixture.h"
-#include "CellPrimitives.h"
-#include "OpponentCore.h"
-#include "TestSeasons.h"
+#include "support/AppFixture.h"
+#include "draw/CellPrimitives.h"
+#include "results/OpponentCore.h"
+#include "support/TestSeasons.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "PrintFrame.h"
-#include "QtPrinterPage.h"
-#include "RecordingPrinterPage.h"
-#include "ScriptedPrompter.h"
-#include "SummaryCore.h"
+#include "results/PrintFrame.h"
+#include "draw/QtPrinterPage.h"
+#include "draw/RecordingPrinterPage.h"
+#include "support/ScriptedPrompter.h"
+#include "results/SummaryCore.h"
 #include "SummarySeasons.h"
-#include "SystemPrinter.h"
+#include "shell/SystemPrinter.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Statistics.h"
+#include "results/Statistics.h"
 #include "SummarySeasons.h"
 
 #include <QTest>

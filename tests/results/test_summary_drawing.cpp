@@ -1,5 +1,5 @@
-#include "RecordingCanvas.h"
-#include "SummaryCore.h"
+#include "support/RecordingCanvas.h"
+#include "results/SummaryCore.h"
 #include "SummarySeasons.h"
 
 #include <QTest>

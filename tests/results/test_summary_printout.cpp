@@ -1,5 +1,5 @@
-#include "RecordingPrinterPage.h"
-#include "SummaryCore.h"
+#include "draw/RecordingPrinterPage.h"
+#include "results/SummaryCore.h"
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
 

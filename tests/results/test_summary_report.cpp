@@ -1,7 +1,7 @@
-#include "ReportRun.h"
+#include "support/ReportRun.h"
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
-#include "TestSeasons.h"
+#include "support/TestSeasons.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "AppFixture.h"
+#include "support/AppFixture.h"
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
-#include "TestSeasons.h"
+#include "support/TestSeasons.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "AppFixture.h"
-#include "TestSeasons.h"
+#include "support/AppFixture.h"
+#include "support/TestSeasons.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "Season.h"
-#include "TestSeasons.h"
+#include "season/Season.h"
+#include "support/TestSeasons.h"
 
 #include <QTest>
 

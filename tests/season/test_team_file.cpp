@@ -1,6 +1,6 @@
-#include "Cp1252.h"
-#include "TeamFile.h"
-#include "TestSeasons.h"
+#include "season/Cp1252.h"
+#include "season/TeamFile.h"
+#include "support/TestSeasons.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Team files on bad disks and bad input: every failure comes back as a description, and the
 // file already on disk is never damaged.
-#include "FileSizeLimit.h"
-#include "TeamFile.h"
-#include "TestSeasons.h"
+#include "support/FileSizeLimit.h"
+#include "season/TeamFile.h"
+#include "support/TestSeasons.h"
 
 #include <QDir>
 #include <QFile>

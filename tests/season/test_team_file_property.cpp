@@ -1,6 +1,6 @@
 // Random valid seasons survive a save and a reopen: the same bytes and the same values.
-#include "Cp1252.h"
-#include "TeamFile.h"
+#include "season/Cp1252.h"
+#include "season/TeamFile.h"
 
 #include <QDir>
 #include <QFile>

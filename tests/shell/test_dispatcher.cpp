@@ -1,6 +1,6 @@
-#include "AppFixture.h"
-#include "TestSeasons.h"
-#include "Toolbar.h"
+#include "support/AppFixture.h"
+#include "support/TestSeasons.h"
+#include "shell/Toolbar.h"
 
 #include <QAction>
 #include <QMenuBar>

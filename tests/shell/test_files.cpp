@@ -1,6 +1,6 @@
-#include "AppFixture.h"
-#include "TeamFile.h"
-#include "TestSeasons.h"
+#include "support/AppFixture.h"
+#include "season/TeamFile.h"
+#include "support/TestSeasons.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "AboutBox.h"
-#include "AppFixture.h"
-#include "HelpAbout.h"
-#include "HelpWindow.h"
-#include "Toolbar.h"
+#include "shell/AboutBox.h"
+#include "support/AppFixture.h"
+#include "shell/HelpAbout.h"
+#include "shell/HelpWindow.h"
+#include "shell/Toolbar.h"
 
 #include <QAction>
 #include <QDir>

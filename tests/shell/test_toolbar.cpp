@@ -1,8 +1,8 @@
-#include "AppFixture.h"
-#include "HelpAbout.h"
-#include "HelpWindow.h"
-#include "TestSeasons.h"
-#include "Toolbar.h"
+#include "support/AppFixture.h"
+#include "shell/HelpAbout.h"
+#include "shell/HelpWindow.h"
+#include "support/TestSeasons.h"
+#include "shell/Toolbar.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "AppFixture.h"
-#include "TeamFile.h"
-#include "TestSeasons.h"
-#include "Toolbar.h"
+#include "support/AppFixture.h"
+#include "season/TeamFile.h"
+#include "support/TestSeasons.h"
+#include "shell/Toolbar.h"
 
-#include "../editor/EditorDriver.h"
+#include "editor/EditorDriver.h"
 
 #include <QFile>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CanvasWidget.h"
-#include "MainWindow.h"
-#include "ScriptedPrompter.h"
+#include "shell/CanvasWidget.h"
+#include "shell/MainWindow.h"
+#include "support/ScriptedPrompter.h"
 
 #include <memory>
 #include <QColor>

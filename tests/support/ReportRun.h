@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "Report.h"
+#include "report/Report.h"
 
 // One run of the report command: its exit status and what it wrote.
 struct ReportRun

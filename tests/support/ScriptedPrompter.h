@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PrinterPage.h"
-#include "Prompter.h"
-#include "RecordingPrinterPage.h"
+#include "draw/PrinterPage.h"
+#include "draw/Prompter.h"
+#include "draw/RecordingPrinterPage.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "TestSeasons.h"
+#include "support/TestSeasons.h"
 
-#include "TeamFile.h"
+#include "season/TeamFile.h"
 
 #include <QFile>
 

@@ -1,0 +1,21 @@
+# Every library includes from src/, so an include names the folder, and with it the layer, of
+# the header it takes ("season/Season.h").
+
+# scorewell_library(NAME SOURCES a.cpp ... LIBS lib ...)
+function(scorewell_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+endfunction()
+
+# scorewell_subsystem(NAME CORE a.cpp ... CORE_LIBS lib ... [SCREENS b.cpp ... SCREENS_LIBS lib ...])
+# NAME_core links no widgets, so a widget include there fails the build; NAME_screens holds the
+# widgets and is left out of core-only builds.
+function(scorewell_subsystem name)
+    cmake_parse_arguments(S "" "" "CORE;CORE_LIBS;SCREENS;SCREENS_LIBS" ${ARGN})
+    scorewell_library(${name}_core SOURCES ${S_CORE} LIBS ${S_CORE_LIBS})
+    if(S_SCREENS AND NOT SCOREWELL_CORE_ONLY)
+        scorewell_library(${name}_screens SOURCES ${S_SCREENS} LIBS ${name}_core ${S_SCREENS_LIBS})
+    endif()
+endfunction()
