@@ -1,8 +1,8 @@
 #include "BenchWindow.h"
 
 #include "BenchSeasons.h"
-#include "shell/CanvasWidget.h"
 #include "season/TeamFile.h"
+#include "shell/CanvasWidget.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -63,7 +63,7 @@ bool CheckFullCanvas(benchmark::State &state, BenchWindow &w)
 
 bool ShowPlot(benchmark::State &state, BenchWindow &w, int k)
 {
-    w.window().DoCommand(6);
+    w.window().DoCommand(Command::Plots);
     BenchWindow::settle();
     w.click(QStringLiteral("plot_title(%1)").arg(k - 1));
     if (w.state().window.CurrentScreen != ScreenCode::PlotDisplay) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/MainWindow.h"
 #include "ScriptedPromptless.h"
+#include "shell/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

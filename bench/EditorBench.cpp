@@ -17,7 +17,7 @@ QLineEdit *CurrentBox(BenchWindow &w)
 
 bool EnterEditor(benchmark::State &state, BenchWindow &w)
 {
-    w.window().DoCommand(5);
+    w.window().DoCommand(Command::Edit);
     BenchWindow::settle();
     if (w.state().window.CurrentScreen != ScreenCode::Editor || !CurrentBox(w)) {
         state.SkipWithError("the editor was not reached");

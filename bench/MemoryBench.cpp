@@ -1,6 +1,6 @@
 #include "BenchSeasons.h"
-#include "shell/MainWindow.h"
 #include "ScriptedPromptless.h"
+#include "shell/MainWindow.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     window.show();
     window.start();
     QApplication::processEvents();
-    window.DoCommand(6);
+    window.DoCommand(Command::Plots);
     QApplication::processEvents();
     for (int plot = 0; plot < 8; ++plot) {
         if (auto *button = window.findChild<QPushButton *>(QStringLiteral("plot_title(%1)").arg(plot)))

@@ -1,11 +1,11 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
+#include "draw/QtPrinterPage.h"
 #include "editor/EditorCursor.h"
 #include "editor/GameListPrintout.h"
-#include "results/OpponentCore.h"
 #include "plots/PlotPrintout.h"
+#include "results/OpponentCore.h"
 #include "results/ProgramState.h"
-#include "draw/QtPrinterPage.h"
 #include "results/SummaryCore.h"
 
 #include <benchmark/benchmark.h>

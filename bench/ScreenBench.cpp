@@ -1,7 +1,7 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "shell/MainWindow.h"
 #include "ScriptedPromptless.h"
+#include "shell/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

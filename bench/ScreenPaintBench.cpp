@@ -12,11 +12,11 @@ struct ScreenCase
 {
     std::string name;
     std::string label;
-    std::int16_t screen;
+    ScreenCode screen;
     std::function<bool(BenchWindow &)> reach;
 };
 
-bool Command(BenchWindow &w, int code)
+bool Run(BenchWindow &w, Command code)
 {
     w.window().DoCommand(code);
     BenchWindow::settle();
@@ -27,20 +27,23 @@ std::vector<ScreenCase> Cases()
 {
     std::vector<ScreenCase> cases = {
             {"idle", "idle", ScreenCode::Idle, [](BenchWindow &) { return true; }},
-            {"newfile", "new file", ScreenCode::NewFile, [](BenchWindow &w) { return Command(w, 1); }},
-            {"editor", "editor", ScreenCode::Editor, [](BenchWindow &w) { return Command(w, 5); }},
-            {"summary", "summary", ScreenCode::Summary, [](BenchWindow &w) { return Command(w, 7); }},
-            {"oppchoice", "opponent choice", ScreenCode::OpponentChoice, [](BenchWindow &w) { return Command(w, 8); }},
+            {"newfile", "new file", ScreenCode::NewFile, [](BenchWindow &w) { return Run(w, Command::New); }},
+            {"editor", "editor", ScreenCode::Editor, [](BenchWindow &w) { return Run(w, Command::Edit); }},
+            {"summary", "summary", ScreenCode::Summary, [](BenchWindow &w) { return Run(w, Command::Summary); }},
+            {"oppchoice",
+             "opponent choice",
+             ScreenCode::OpponentChoice,
+             [](BenchWindow &w) { return Run(w, Command::Opponents); }},
             {"oppresults",
              "opponent results",
              ScreenCode::OpponentResults,
-             [](BenchWindow &w) { return Command(w, 8) && w.click(QStringLiteral("opp_ok")); }},
-            {"plotsmenu", "plots menu", ScreenCode::PlotsMenu, [](BenchWindow &w) { return Command(w, 6); }},
+             [](BenchWindow &w) { return Run(w, Command::Opponents) && w.click(QStringLiteral("opp_ok")); }},
+            {"plotsmenu", "plots menu", ScreenCode::PlotsMenu, [](BenchWindow &w) { return Run(w, Command::Plots); }},
     };
     for (int k = 1; k <= 8; ++k)
         cases.push_back(
                 {"plot" + std::to_string(k), "plot " + std::to_string(k), ScreenCode::PlotDisplay, [k](BenchWindow &w) {
-                     return Command(w, 6) && w.click(QStringLiteral("plot_title(%1)").arg(k - 1));
+                     return Run(w, Command::Plots) && w.click(QStringLiteral("plot_title(%1)").arg(k - 1));
                  }});
     return cases;
 }

@@ -141,7 +141,7 @@ void EditorScreen::showArea(double x1, double y1, double x2, double y2)
     m_host.showCanvasArea(x1, y1, x2, y2);
 }
 
-void EditorScreen::Enter()
+void EditorScreen::enter()
 {
     Season &s = m_state.season;
     m_host.canvas().clear();

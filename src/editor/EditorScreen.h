@@ -1,8 +1,9 @@
 #pragma once
 
+#include "draw/Screen.h"
+#include "draw/ScreenHost.h"
 #include "editor/EditorCursor.h"
 #include "results/ProgramState.h"
-#include "draw/ScreenHost.h"
 
 #include <array>
 #include <QObject>
@@ -13,7 +14,7 @@ class QScrollBar;
 struct EditorPainter;
 
 // The game editor (screen code 5): twelve rows a page, field entry, row operations, game list printout.
-class EditorScreen : public QObject
+class EditorScreen : public QObject, public Screen
 {
     Q_OBJECT
 public:
@@ -21,8 +22,9 @@ public:
     ~EditorScreen() override;
 
     // Entering the editor; the caller has the window painted.
-    void Enter();
-    void paint(Canvas &canvas);
+    void enter() override;
+    void paint(Canvas &canvas) override;
+    void hideControls() override;
     // A mouse button pressed on the canvas while the editor is up, in canvas units.
     void mousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     // Stores the current box before the program may end (the window's close request).
@@ -57,7 +59,6 @@ private:
     void previousGame();
     void changeHomeAway(bool copyFromAbove);
     void focusCurrentBox();
-    void hideControls();
 
     void onOk();
     void onInsertRow();

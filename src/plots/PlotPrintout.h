@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plots/PlotSeries.h"
 #include "draw/PrinterPage.h"
+#include "plots/PlotSeries.h"
 #include "results/Statistics.h"
 
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "draw/Canvas.h"
 #include "plots/PlotSeries.h"
-#include "season/Season.h"
 #include "results/Statistics.h"
+#include "season/Season.h"
 
 #include <QString>
 

@@ -130,7 +130,7 @@ void PlotsScreen::placeLabels()
     }
 }
 
-void PlotsScreen::Enter()
+void PlotsScreen::enter()
 {
     m_plot.PlotNumber = 1;
     m_plot.PlotsActive = 1;
@@ -154,6 +154,25 @@ void PlotsScreen::ShowPlotsMenu()
     m_state.window.CurrentScreen = ScreenCode::PlotsMenu;
     for (QPushButton *b : m_plotTitle)
         b->show();
+}
+
+void PlotsScreen::paint(Canvas &canvas)
+{
+    if (m_state.window.CurrentScreen == ScreenCode::PlotDisplay)
+        paintPlot(canvas);
+    else
+        paintMenu(canvas);
+}
+
+void PlotsScreen::hideControls()
+{
+    for (QPushButton *b : m_plotTitle)
+        b->hide();
+    for (QPushButton *b : m_plotDone)
+        b->hide();
+    for (QLabel *l : m_plabel)
+        l->hide();
+    m_gscroll->hide();
 }
 
 void PlotsScreen::paintMenu(Canvas &canvas)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "draw/Screen.h"
+#include "draw/ScreenHost.h"
 #include "plots/PlotRender.h"
 #include "plots/PlotSeries.h"
 #include "results/ProgramState.h"
-#include "draw/ScreenHost.h"
 
 #include <array>
 #include <QObject>
@@ -13,16 +14,17 @@ class QPushButton;
 class QScrollBar;
 
 // The plots menu (screen code -2) and the plot display (screen code 6) with its printout.
-class PlotsScreen : public QObject, private PanelLabelSink
+class PlotsScreen : public QObject, public Screen, private PanelLabelSink
 {
     Q_OBJECT
 public:
     PlotsScreen(ProgramState &state, ScreenHost &host);
 
     // The Plots command after its prologue: statistics, refusal or the plots menu.
-    void Enter();
-    void paintMenu(Canvas &canvas);
-    void paintPlot(Canvas &canvas);
+    void enter() override;
+    // The plots menu or the plot display, as CurrentScreen says.
+    void paint(Canvas &canvas) override;
+    void hideControls() override;
 
     const PlotState &plotState() const { return m_plot; }
 
@@ -30,6 +32,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void paintMenu(Canvas &canvas);
+    void paintPlot(Canvas &canvas);
     void ShowPlotsMenu();
     void plotTitleClicked(int i);
     void okClicked();

@@ -1,9 +1,9 @@
 #include "results/OpponentCore.h"
 
 #include "draw/CellPrimitives.h"
-#include "season/Cp1252.h"
 #include "draw/NumberFormat.h"
 #include "results/PrintFrame.h"
+#include "season/Cp1252.h"
 
 #include <algorithm>
 

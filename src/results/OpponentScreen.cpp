@@ -57,7 +57,7 @@ OpponentScreen::OpponentScreen(ProgramState &state, ScreenHost &host)
     connect(opp_scroll, &QScrollBar::valueChanged, this, [this](int value) { ScrollOpponentGames(value); });
 }
 
-void OpponentScreen::Start()
+void OpponentScreen::enter()
 {
     m_state.window.CurrentScreen = ScreenCode::OpponentChoice;
     if (BuildOpponentChoice(m_state.season, m_choice) == 0) {
@@ -146,6 +146,21 @@ void OpponentScreen::backToChoice()
     ClearBox(m_host.canvas(), 1, 15, 25, 50);
     ShowOpponentChoice();
     m_host.RepaintNow();
+}
+
+void OpponentScreen::paint(Canvas &canvas)
+{
+    if (m_state.window.CurrentScreen == ScreenCode::OpponentResults)
+        paintResults(canvas);
+    else
+        paintChoice(canvas);
+}
+
+void OpponentScreen::hideControls()
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *> {opp_list, opp_ok, opp_done, opp_done1, opp_print, opp_scroll})
+        control->hide();
 }
 
 void OpponentScreen::paintChoice(Canvas &canvas)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "draw/Screen.h"
+#include "draw/ScreenHost.h"
 #include "results/OpponentCore.h"
 #include "results/ProgramState.h"
-#include "draw/ScreenHost.h"
 
 #include <QObject>
 
@@ -11,22 +12,24 @@ class QPushButton;
 class QScrollBar;
 
 // The opponent choice (screen code 8) and opponent results (screen code 9).
-class OpponentScreen : public QObject
+class OpponentScreen : public QObject, public Screen
 {
     Q_OBJECT
 public:
     OpponentScreen(ProgramState &state, ScreenHost &host);
 
-    // StartOpponentChoice: builds the opponent list, or refuses when there is none. The caller
-    // has the window painted.
-    void Start();
-    void paintChoice(Canvas &canvas);
-    void paintResults(Canvas &canvas);
+    // Builds the opponent list, or refuses when there is none.
+    void enter() override;
+    // The choice or the results, as CurrentScreen says.
+    void paint(Canvas &canvas) override;
+    void hideControls() override;
 
     const OpponentChoice &choice() const { return m_choice; }
     const OpponentResults &results() const { return m_results; }
 
 private:
+    void paintChoice(Canvas &canvas);
+    void paintResults(Canvas &canvas);
     void ShowOpponentChoice();
     void ShowOpponentResults();
     void ScrollOpponentGames(int value);

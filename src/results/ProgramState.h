@@ -1,7 +1,8 @@
 #pragma once
 
-#include "season/Season.h"
 #include "results/Statistics.h"
+#include "season/Season.h"
+#include "season/WindowState.h"
 
 #include <QString>
 

@@ -29,7 +29,7 @@ SummaryScreen::SummaryScreen(ProgramState &state, ScreenHost &host)
     connect(m_done, &QPushButton::clicked, this, &SummaryScreen::done);
 }
 
-void SummaryScreen::Enter()
+void SummaryScreen::enter()
 {
     const QString title = QStringLiteral("No Summary Possible");
     if (m_state.season.LastResultGame == 0) {
@@ -57,10 +57,15 @@ void SummaryScreen::paint(Canvas &canvas)
     DrawTeamSummary(canvas, m_state);
 }
 
-void SummaryScreen::done()
+void SummaryScreen::hideControls()
 {
     m_print->hide();
     m_done->hide();
+}
+
+void SummaryScreen::done()
+{
+    hideControls();
     m_host.ReturnToIdle();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "results/ProgramState.h"
+#include "draw/Screen.h"
 #include "draw/ScreenHost.h"
+#include "results/ProgramState.h"
 #include "results/SummaryCore.h"
 
 #include <QObject>
@@ -9,15 +10,16 @@
 class QPushButton;
 
 // The team results summary (screen code 7) and its printout.
-class SummaryScreen : public QObject
+class SummaryScreen : public QObject, public Screen
 {
     Q_OBJECT
 public:
     SummaryScreen(ProgramState &state, ScreenHost &host);
 
-    // EnterTeamSummary: refusals, layout and buttons; the caller has the window painted.
-    void Enter();
-    void paint(Canvas &canvas);
+    // Refusals, layout and buttons.
+    void enter() override;
+    void paint(Canvas &canvas) override;
+    void hideControls() override;
 
 private:
     void done();

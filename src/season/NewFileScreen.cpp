@@ -97,7 +97,7 @@ void NewFileScreen::showLength(int games)
     m_label->setText(StrNumber(games));
 }
 
-void NewFileScreen::Open()
+void NewFileScreen::enter()
 {
     m_done->show();
     {
@@ -118,8 +118,8 @@ void NewFileScreen::paint(Canvas &canvas)
 {
     canvas.setFontSize(m_host.baseFontSize());
     ClearBox(canvas, 1, 28, 25, 50);
-    const QString title
-            = m_window.CurrentCommand == 2 ? QStringLiteral("CHANGE FILE INFO") : QStringLiteral("NEW TEAM FILE");
+    const QString title = m_window.CurrentCommand == Command::ChangeFileInfo ? QStringLiteral("CHANGE FILE INFO")
+                                                                             : QStringLiteral("NEW TEAM FILE");
     DrawShadowPanel(canvas, 12, 1, 4, 30, 17, 21);
     canvas.setFontBold(true);
     PrintCenteredAtCell(canvas, 14, 5, 40.5, title);
@@ -136,10 +136,15 @@ void NewFileScreen::onOk()
         for (int g = m_window.PrevNumGames + 1; g <= m_season.NumGames; ++g)
             m_season.clearRow(g);
     m_season.FindLastPlayedGame();
+    hideControls();
+    m_host.ReturnToIdle();
+}
+
+void NewFileScreen::hideControls()
+{
     for (QRadioButton *b : m_btn)
         b->hide();
     m_label->hide();
     m_scroll->hide();
     m_done->hide();
-    m_host.ReturnToIdle();
 }

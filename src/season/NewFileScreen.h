@@ -1,7 +1,9 @@
 #pragma once
 
+#include "draw/Screen.h"
 #include "draw/ScreenHost.h"
 #include "season/Season.h"
+#include "season/WindowState.h"
 
 #include <array>
 #include <QObject>
@@ -14,15 +16,16 @@ class QStyle;
 class QScrollBar;
 
 // The new-file / file-information screen (screen codes 1 and 2): season length and ties.
-class NewFileScreen : public QObject
+class NewFileScreen : public QObject, public Screen
 {
     Q_OBJECT
 public:
     NewFileScreen(Season &season, WindowState &window, ScreenHost &host);
 
-    // Shows the controls for the season in memory; the caller then has the window painted.
-    void Open();
-    void paint(Canvas &canvas);
+    // Shows the controls for the season in memory.
+    void enter() override;
+    void paint(Canvas &canvas) override;
+    void hideControls() override;
 
 private:
     void showLength(int games);

@@ -50,29 +50,3 @@ struct FileState
     QString FileTitle = QStringLiteral("NEW");
     std::int16_t FileSaved = 1;
 };
-
-// Window-wide state every screen reads.
-struct WindowState
-{
-    std::int16_t CurrentScreen = -1;
-    std::int16_t CurrentCommand = 3;
-    std::int16_t PaintAllowed = 1;
-    std::int16_t PrevNumGames = 1;
-    std::int16_t SaveAnswer = 1;
-    QString StartFolder;
-    double BaseFontSize = 12.0;
-};
-
-// Screen codes of CurrentScreen.
-namespace ScreenCode {
-inline constexpr std::int16_t PlotsMenu = -2;
-inline constexpr std::int16_t Idle = -1;
-inline constexpr std::int16_t None = 0;
-inline constexpr std::int16_t NewFile = 1;
-inline constexpr std::int16_t FileInfo = 2;
-inline constexpr std::int16_t Editor = 5;
-inline constexpr std::int16_t PlotDisplay = 6;
-inline constexpr std::int16_t Summary = 7;
-inline constexpr std::int16_t OpponentChoice = 8;
-inline constexpr std::int16_t OpponentResults = 9;
-} // namespace ScreenCode

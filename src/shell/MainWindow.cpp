@@ -1,15 +1,15 @@
 #include "shell/MainWindow.h"
 
-#include "shell/CanvasWidget.h"
 #include "draw/CellPrimitives.h"
 #include "editor/EditorScreen.h"
-#include "season/NewFileScreen.h"
-#include "results/OpponentScreen.h"
 #include "plots/PlotsScreen.h"
-#include "shell/QtPrompter.h"
+#include "results/OpponentScreen.h"
 #include "results/SummaryScreen.h"
-#include "shell/SystemPrinter.h"
+#include "season/NewFileScreen.h"
 #include "season/TeamFile.h"
+#include "shell/CanvasWidget.h"
+#include "shell/QtPrompter.h"
+#include "shell/SystemPrinter.h"
 #include "shell/Toolbar.h"
 
 #include <QApplication>
@@ -131,7 +131,7 @@ void MainWindow::start()
     if (!m_options.arguments.isEmpty()) {
         m_PendingPath = m_options.arguments.join(u' ');
         m_OpenPending = true;
-        DoCommand(3);
+        DoCommand(Command::Open);
     }
 }
 
@@ -145,30 +145,35 @@ bool MainWindow::screenIsUp() const
     return !m_menusShown;
 }
 
-void MainWindow::DoCommand(int code)
+bool MainWindow::SaveBefore(const QString &title, const QString &ending)
+{
+    WindowState &w = m_state.window;
+    w.SaveAnswer = 1;
+    if (m_state.file.FileSaved == 0)
+        w.SaveAnswer = static_cast<std::int16_t>(AskToSave(title, ending));
+    // Yes means saved: a cancelled or failed save keeps the season as Cancel does.
+    if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
+        w.SaveAnswer = AnswerCancel;
+    return w.SaveAnswer != AnswerCancel;
+}
+
+void MainWindow::DoCommand(Command code)
 {
     WindowState &w = m_state.window;
     FileState &f = m_state.file;
-    w.CurrentCommand = static_cast<std::int16_t>(code);
+    w.CurrentCommand = code;
     m_toolbar->hideTip();
-    if (code != 3 && code != 4 && code != 9) {
+    if (code != Command::Open && code != Command::SaveAs && code != Command::Exit) {
         setMenusShown(false);
         m_toolbar->stopTimer();
         m_toolbar->hide();
     }
-    const std::int16_t screenBefore = w.CurrentScreen;
-    w.CurrentScreen = static_cast<std::int16_t>(code);
+    const ScreenCode screenBefore = w.CurrentScreen;
+    w.CurrentScreen = static_cast<ScreenCode>(code);
 
     switch (code) {
-    case 1:
-        w.SaveAnswer = 1;
-        if (f.FileSaved == 0)
-            w.SaveAnswer = static_cast<std::int16_t>(
-                    AskToSave(QStringLiteral("New Team File"), QStringLiteral("start a new file?")));
-        // Yes means saved: a cancelled or failed save keeps the season as Cancel does.
-        if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
-            w.SaveAnswer = AnswerCancel;
-        if (w.SaveAnswer == AnswerCancel) {
+    case Command::New:
+        if (!SaveBefore(QStringLiteral("New Team File"), QStringLiteral("start a new file?"))) {
             ReturnToIdle();
             return;
         }
@@ -177,21 +182,15 @@ void MainWindow::DoCommand(int code)
         updateWindowTitle();
         w.CurrentScreen = ScreenCode::NewFile;
         [[fallthrough]];
-    case 2:
+    case Command::ChangeFileInfo:
         f.FileSaved = 0;
         m_state.stats.StatsCurrent = 0;
         w.PrevNumGames = m_state.season.NumGames;
-        m_newFile->Open();
+        m_newFile->enter();
         break;
-    case 3: {
+    case Command::Open: {
         w.CurrentScreen = ScreenCode::Idle;
-        w.SaveAnswer = 1;
-        if (f.FileSaved == 0)
-            w.SaveAnswer = static_cast<std::int16_t>(
-                    AskToSave(QStringLiteral("Open Team File"), QStringLiteral("open another file?")));
-        if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
-            w.SaveAnswer = AnswerCancel;
-        if (w.SaveAnswer == AnswerCancel) {
+        if (!SaveBefore(QStringLiteral("Open Team File"), QStringLiteral("open another file?"))) {
             m_OpenPending = false;
             break;
         }
@@ -213,37 +212,29 @@ void MainWindow::DoCommand(int code)
         ReadTeamFile(path);
         break;
     }
-    case 4:
+    case Command::SaveAs:
         SaveTeamFile(1);
         break;
-    case 5:
+    case Command::Edit:
         f.FileSaved = 0;
         m_state.stats.StatsCurrent = 0;
-        m_editor->Enter();
+        m_editor->enter();
         break;
-    case 6:
-        m_plots->Enter();
+    case Command::Plots:
+        m_plots->enter();
         break;
-    case 7:
-        m_summary->Enter();
+    case Command::Summary:
+        m_summary->enter();
         break;
-    case 8:
-        m_opponents->Start();
+    case Command::Opponents:
+        m_opponents->enter();
         break;
-    case 9:
+    case Command::Exit:
         w.CurrentScreen = ScreenCode::Idle;
-        w.SaveAnswer = 1;
-        if (f.FileSaved == 0)
-            w.SaveAnswer
-                    = static_cast<std::int16_t>(AskToSave(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?")));
-        if (w.SaveAnswer == AnswerYes && !SaveTeamFile(0))
-            w.SaveAnswer = AnswerCancel;
-        if (w.SaveAnswer == AnswerCancel)
+        if (!SaveBefore(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?")))
             break;
         endProgram();
         return;
-    default:
-        break;
     }
     if (w.CurrentScreen != screenBefore)
         RepaintNow();
@@ -277,36 +268,34 @@ void MainWindow::PaintScreen()
     // The whole screen is drawn on a blank canvas, as a window erases its background before
     // it paints; screens may leave areas untouched that an earlier screen drew on.
     c.clear();
-    switch (w.CurrentScreen) {
-    case ScreenCode::PlotsMenu:
-        m_plots->paintMenu(c);
-        break;
-    case ScreenCode::Idle:
+    if (w.CurrentScreen == ScreenCode::Idle)
         ClearBox(c, 1, 1, 25, 80);
-        break;
+    else if (Screen *screen = screenFor(w.CurrentScreen))
+        screen->paint(c);
+    m_canvasWidget->update();
+}
+
+Screen *MainWindow::screenFor(ScreenCode code) const
+{
+    switch (code) {
     case ScreenCode::NewFile:
     case ScreenCode::FileInfo:
-        m_newFile->paint(c);
-        break;
+        return m_newFile.get();
     case ScreenCode::Editor:
-        m_editor->paint(c);
-        break;
-    case ScreenCode::PlotDisplay:
-        m_plots->paintPlot(c);
-        break;
+        return m_editor.get();
     case ScreenCode::Summary:
-        m_summary->paint(c);
-        break;
+        return m_summary.get();
     case ScreenCode::OpponentChoice:
-        m_opponents->paintChoice(c);
-        break;
     case ScreenCode::OpponentResults:
-        m_opponents->paintResults(c);
-        break;
-    default:
+        return m_opponents.get();
+    case ScreenCode::PlotsMenu:
+    case ScreenCode::PlotDisplay:
+        return m_plots.get();
+    case ScreenCode::Idle:
+    case ScreenCode::None:
         break;
     }
-    m_canvasWidget->update();
+    return nullptr;
 }
 
 void MainWindow::RepaintNow()
@@ -408,19 +397,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // exactly as it was (screen, controls, current cell).
         if (m_state.window.CurrentScreen == ScreenCode::Editor)
             m_editor->commitForClose();
-        const std::int16_t screen = m_state.window.CurrentScreen;
-        int answer = AnswerNo;
-        if (m_state.file.FileSaved == 0)
-            answer = AskToSave(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?"));
-        if (answer == AnswerYes) {
-            // The save must not take the screen away; only its success counts.
-            const bool saved = SaveTeamFile(0);
-            m_state.window.CurrentScreen = screen;
-            if (!saved)
-                answer = AnswerCancel;
-        }
-        m_state.window.SaveAnswer = static_cast<std::int16_t>(answer);
-        if (answer == AnswerCancel) {
+        const ScreenCode screen = m_state.window.CurrentScreen;
+        const bool goOn = SaveBefore(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?"));
+        // The save must not take the screen away.
+        m_state.window.CurrentScreen = screen;
+        if (!goOn) {
             event->ignore();
             return;
         }
@@ -429,7 +410,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    DoCommand(9);
+    DoCommand(Command::Exit);
     if (m_state.window.SaveAnswer == AnswerCancel)
         event->ignore();
     else

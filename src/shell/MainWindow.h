@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/HelpAbout.h"
-#include "results/ProgramState.h"
-#include "shell/RecentFiles.h"
 #include "draw/ScreenHost.h"
+#include "results/ProgramState.h"
+#include "shell/HelpAbout.h"
+#include "shell/RecentFiles.h"
 
 #include <array>
 #include <memory>
@@ -17,6 +17,7 @@ class NewFileScreen;
 class OpponentScreen;
 class PlotsScreen;
 class QAction;
+class Screen;
 class QMenu;
 class SummaryScreen;
 class ToolbarPanel;
@@ -42,7 +43,7 @@ public:
     // Call once the window is shown.
     void start();
 
-    void DoCommand(int code);
+    void DoCommand(Command code);
     int AskToSave(const QString &title, const QString &ending);
     void Save();
     // Returns whether the season is saved afterwards.
@@ -88,7 +89,12 @@ private:
     void runToolAction(int index);
     // The Exit command's ending: settings written, window closed.
     void endProgram();
+    // The save-before question of New, Open and Exit, and the save a Yes asks for; sets
+    // SaveAnswer. False when the command must stop: Cancel, or a save that did not happen.
+    bool SaveBefore(const QString &title, const QString &ending);
     bool screenIsUp() const;
+    // The screen object that draws a screen code; null for the idle state and for none.
+    Screen *screenFor(ScreenCode code) const;
 
     MainWindowOptions m_options;
     ProgramState m_state;

@@ -35,12 +35,12 @@ void MainWindow::createMenus()
 
     m_mnuFile = bar->addMenu(QStringLiteral("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    addItem(m_mnuFile, "mnuFileNew", QStringLiteral("&New Team File"), {}, [this] { DoCommand(1); });
+    addItem(m_mnuFile, "mnuFileNew", QStringLiteral("&New Team File"), {}, [this] { DoCommand(Command::New); });
     addItem(m_mnuFile,
             "mnuFileOpen",
             QStringLiteral("&Open Team File"),
             QKeySequence(QStringLiteral("Ctrl+O")),
-            [this] { DoCommand(3); });
+            [this] { DoCommand(Command::Open); });
     addSeparator(m_mnuFile, "mnuFileBar1");
     addItem(m_mnuFile,
             "mnuFileSave",
@@ -51,7 +51,7 @@ void MainWindow::createMenus()
             "mnuFileSaveAs",
             QStringLiteral("&Save Team File As"),
             QKeySequence(QStringLiteral("Ctrl+A")),
-            [this] { DoCommand(4); });
+            [this] { DoCommand(Command::SaveAs); });
     addSeparator(m_mnuFile, "mnuFileBar2");
     for (int i = 0; i < RecentFiles::Size; ++i) {
         QAction *a = m_mnuFile->addAction(QString());
@@ -62,16 +62,22 @@ void MainWindow::createMenus()
     }
     m_mnuFileBar3 = addSeparator(m_mnuFile, "mnuFileBar3");
     m_mnuFileBar3->setVisible(false);
-    addItem(m_mnuFile, "mnuFileExit", QStringLiteral("E&xit"), {}, [this] { DoCommand(9); });
+    addItem(m_mnuFile, "mnuFileExit", QStringLiteral("E&xit"), {}, [this] { DoCommand(Command::Exit); });
 
     m_mnuOpt = bar->addMenu(QStringLiteral("&View"));
     m_mnuOpt->setObjectName(QStringLiteral("mnuOpt"));
-    addItem(m_mnuOpt, "mnuOptChange", QStringLiteral("&Change File Info"), {}, [this] { DoCommand(2); });
-    addItem(m_mnuOpt, "mnuOptEdit", QStringLiteral("&Edit Team File"), {}, [this] { DoCommand(5); });
+    addItem(m_mnuOpt, "mnuOptChange", QStringLiteral("&Change File Info"), {}, [this] {
+        DoCommand(Command::ChangeFileInfo);
+    });
+    addItem(m_mnuOpt, "mnuOptEdit", QStringLiteral("&Edit Team File"), {}, [this] { DoCommand(Command::Edit); });
     addSeparator(m_mnuOpt, "mnuOptBar");
-    addItem(m_mnuOpt, "mnuOptPlots", QStringLiteral("Team Results &Plots"), {}, [this] { DoCommand(6); });
-    addItem(m_mnuOpt, "mnuOptSummary", QStringLiteral("&Team Results Summary"), {}, [this] { DoCommand(7); });
-    addItem(m_mnuOpt, "mnuOptOpp", QStringLiteral("&Opponent Results Summary"), {}, [this] { DoCommand(8); });
+    addItem(m_mnuOpt, "mnuOptPlots", QStringLiteral("Team Results &Plots"), {}, [this] { DoCommand(Command::Plots); });
+    addItem(m_mnuOpt, "mnuOptSummary", QStringLiteral("&Team Results Summary"), {}, [this] {
+        DoCommand(Command::Summary);
+    });
+    addItem(m_mnuOpt, "mnuOptOpp", QStringLiteral("&Opponent Results Summary"), {}, [this] {
+        DoCommand(Command::Opponents);
+    });
 
     m_mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -113,32 +119,32 @@ void MainWindow::openRecent(int index)
 {
     m_PendingPath = m_recent.RecentFile(index);
     m_OpenPending = true;
-    DoCommand(3);
+    DoCommand(Command::Open);
 }
 
 void MainWindow::runToolAction(int index)
 {
     switch (index) {
     case 0:
-        DoCommand(1);
+        DoCommand(Command::New);
         break;
     case 1:
-        DoCommand(3);
+        DoCommand(Command::Open);
         break;
     case 2:
         Save();
         break;
     case 3:
-        DoCommand(5);
+        DoCommand(Command::Edit);
         break;
     case 4:
-        DoCommand(6);
+        DoCommand(Command::Plots);
         break;
     case 5:
-        DoCommand(7);
+        DoCommand(Command::Summary);
         break;
     case 6:
-        DoCommand(8);
+        DoCommand(Command::Opponents);
         break;
     case 7:
         m_toolbar->hideTip();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/AppFixture.h"
 #include "editor/EditorScreen.h"
+#include "support/AppFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,7 +23,7 @@ struct EditorDriver
     void enter(const Season &s)
     {
         app.state().season = s;
-        app.window().DoCommand(5);
+        app.window().DoCommand(Command::Edit);
         AppFixture::processEvents();
     }
 

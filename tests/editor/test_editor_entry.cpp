@@ -14,10 +14,10 @@ private slots:
         AppFixture app;
         EditorDriver e {app};
         // A new three-game season, ties not tracked.
-        app.window().DoCommand(1);
+        app.window().DoCommand(Command::New);
         app.find<QScrollBar>(QStringLiteral("new_scroll"))->setValue(3);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("new_done")), Qt::LeftButton);
-        app.window().DoCommand(5);
+        app.window().DoCommand(Command::Edit);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Editor);
         QCOMPARE(e.ed().EditGame, 1);
         QCOMPARE(app.window().focusWidget(), e.box(1));

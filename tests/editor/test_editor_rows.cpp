@@ -218,7 +218,7 @@ private slots:
         for (int f = 1; f <= 6; ++f)
             QVERIFY(!e.box(f)->isVisible());
         // The next visit opens on game 6.
-        app.window().DoCommand(5);
+        app.window().DoCommand(Command::Edit);
         QCOMPARE(e.ed().EditGame, 6);
     }
 

@@ -1,5 +1,5 @@
-#include "editor/EditorDrawing.h"
 #include "draw/QtCanvas.h"
+#include "editor/EditorDrawing.h"
 
 #include <QGuiApplication>
 #include <QTest>

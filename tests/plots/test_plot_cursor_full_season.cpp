@@ -42,7 +42,7 @@ private slots:
         QFETCH(int, plot);
         AppFixture app;
         app.openFile(WriteSeasonFile(app.path(QStringLiteral("FULL.fyt")), FullSeason()));
-        app.window().DoCommand(6);
+        app.window().DoCommand(Command::Plots);
         AppFixture::processEvents();
         auto *title = app.find<QPushButton>(QStringLiteral("plot_title(%1)").arg(plot - 1));
         QVERIFY(title);

@@ -1,6 +1,6 @@
+#include "draw/RecordingPrinterPage.h"
 #include "plots/PlotPrintout.h"
 #include "plots/PlotSeries.h"
-#include "draw/RecordingPrinterPage.h"
 #include "support/TestSeasons.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
 #include "plots/PlotRender.h"
+#include "support/AppFixture.h"
 #include "support/TestSeasons.h"
 
 #include <QLabel>
@@ -40,7 +40,7 @@ struct Plots
     explicit Plots(const Season &season)
     {
         app.openFile(WriteSeasonFile(app.path(QStringLiteral("PICTURE.fyt")), season));
-        app.window().DoCommand(6);
+        app.window().DoCommand(Command::Plots);
         AppFixture::processEvents();
     }
 
@@ -128,7 +128,7 @@ private slots:
         if (oneScoreOnly)
             app.openFile(WriteSeasonFile(app.path(QStringLiteral("HALF.fyt")), MakeSeason({{3, -1, 2}, {-1, -1}})));
         app.prompter.answer(AnswerOk);
-        app.window().DoCommand(6);
+        app.window().DoCommand(Command::Plots);
         AppFixture::processEvents();
         QCOMPARE(app.prompter.questions().size(), 1);
         const auto &q = app.prompter.questions().first();

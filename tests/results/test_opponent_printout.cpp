@@ -1,5 +1,5 @@
-#include "results/OpponentCore.h"
 #include "draw/RecordingPrinterPage.h"
+#include "results/OpponentCore.h"
 #include "support/TestSeasons.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "support/AppFixture.h"
 #include "draw/CellPrimitives.h"
 #include "results/OpponentCore.h"
+#include "support/AppFixture.h"
 #include "support/TestSeasons.h"
 
 #include <QListWidget>
@@ -94,7 +94,7 @@ private slots:
         AppFixture app;
         app.state().season = MakeSeason({{3, 1, 2, "", "", ""}, {2, 2, 1, QString(18, u' '), "", ""}});
         app.prompter.answer(AnswerOk);
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         QCOMPARE(app.prompter.questions().size(), 1);
         const auto &q = app.prompter.questions()[0];
         QCOMPARE(q.text, QStringLiteral("No opponents found."));
@@ -111,7 +111,7 @@ private slots:
     {
         AppFixture app;
         app.openFile(QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt"));
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::OpponentChoice);
         QVERIFY(!app.window().menusShown());
         auto *list = Control<QListWidget>(app, "opp_list");
@@ -149,7 +149,7 @@ private slots:
     {
         AppFixture app;
         app.openFile(QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt"));
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         auto *list = Control<QListWidget>(app, "opp_list");
         QListWidgetItem *item = list->item(1);
         const QString name = item->text();
@@ -187,7 +187,7 @@ private slots:
         QFETCH(double, buttonTop);
         AppFixture app;
         app.state().season = OwlsSeason(games);
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         Choose(app, 1);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::OpponentResults);
 
@@ -230,7 +230,7 @@ private slots:
     {
         AppFixture app;
         app.state().season = OwlsSeason(12);
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         Choose(app, 1);
         auto *scroll = Control<QScrollBar>(app, "opp_scroll");
         const QImage first = app.image().copy();
@@ -266,7 +266,7 @@ private slots:
                                          {2, 2, 1, "Ants", "", ""},
                                          {1, 0, 2, "Bees", "", ""},
                                          {1, 4, 1, "Bees", "", ""}});
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         auto *list = Control<QListWidget>(app, "opp_list");
         Choose(app, 1);
         QCOMPARE(app.state().ResultsTitle, QStringLiteral(" 2 Scheduled Games with Bees"));
@@ -294,7 +294,7 @@ private slots:
         // A new Opponents command starts at the first entry again.
         Click(Control<QPushButton>(app, "opp_done1"));
         Click(Control<QPushButton>(app, "opp_done"));
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         QCOMPARE(list->currentRow(), 0);
     }
 
@@ -303,7 +303,7 @@ private slots:
         // After a long list, a short one must neither show the scroll bar nor be scrolled.
         AppFixture app;
         app.state().season = OwlsSeason(14);
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         Choose(app, 1);
         Control<QScrollBar>(app, "opp_scroll")->setValue(4);
         Click(Control<QPushButton>(app, "opp_done1"));
@@ -323,7 +323,7 @@ private slots:
         AppFixture app;
         app.state().season = OwlsSeason(12);
         app.state().file.FileTitle = QStringLiteral("BIRDS");
-        app.window().DoCommand(8);
+        app.window().DoCommand(Command::Opponents);
         Choose(app, 1);
         Control<QScrollBar>(app, "opp_scroll")->setValue(2);
         const QImage before = app.image().copy();

@@ -1,10 +1,10 @@
-#include "results/PrintFrame.h"
+#include "SummarySeasons.h"
 #include "draw/QtPrinterPage.h"
 #include "draw/RecordingPrinterPage.h"
-#include "support/ScriptedPrompter.h"
+#include "results/PrintFrame.h"
 #include "results/SummaryCore.h"
-#include "SummarySeasons.h"
 #include "shell/SystemPrinter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "results/Statistics.h"
 #include "SummarySeasons.h"
+#include "results/Statistics.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "support/RecordingCanvas.h"
-#include "results/SummaryCore.h"
 #include "SummarySeasons.h"
+#include "results/SummaryCore.h"
+#include "support/RecordingCanvas.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "draw/RecordingPrinterPage.h"
-#include "results/SummaryCore.h"
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
+#include "draw/RecordingPrinterPage.h"
+#include "results/SummaryCore.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "support/ReportRun.h"
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
+#include "support/ReportRun.h"
 #include "support/TestSeasons.h"
 
 #include <QFile>

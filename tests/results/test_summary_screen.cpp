@@ -1,6 +1,6 @@
-#include "support/AppFixture.h"
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
+#include "support/AppFixture.h"
 #include "support/TestSeasons.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ class TestSummaryScreen : public QObject
     {
         app.openFile(WriteSeasonFile(app.path(name), season));
         QCOMPARE(app.state().season.NumGames, season.NumGames);
-        app.window().DoCommand(7);
+        app.window().DoCommand(Command::Summary);
         AppFixture::processEvents();
     }
 
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(app.state().stats.StatsCurrent, std::int16_t(0));
         app.window().findChild<QAction *>(QStringLiteral("mnuOptSummary"))->trigger();
         AppFixture::processEvents();
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(7));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Summary);
         QCOMPARE(app.state().stats.StatsCurrent, std::int16_t(1));
         QCOMPARE(app.state().stats.PlayedGames, std::int16_t(played));
         QVERIFY(!app.window().menusShown());
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(q.title, QStringLiteral("No Summary Possible"));
         QCOMPARE(q.buttons, PromptButtons::Ok);
         QCOMPARE(q.icon, PromptIcon::None);
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("tres_print"))->isVisible());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("tres_done"))->isVisible());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(app.printers.pages[0]->pages()[0], ExpectedPrintoutWithoutTies());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         // The screen stays and can print again.
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(7));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Summary);
         QVERIFY(app.find<QPushButton>(QStringLiteral("tres_print"))->isVisible());
         app.prompter.answer(AnswerOk);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("tres_print")), Qt::LeftButton);
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(app.printers.pages.empty());
         QVERIFY(app.printers.names.isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(7));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Summary);
     }
 
     void okReturnsToIdle()
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!IsColour(app.pixel(300, 100), 255, 255, 255));
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("tres_done")), Qt::LeftButton);
         AppFixture::processEvents();
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("tres_print"))->isVisible());
         QVERIFY(!app.find<QPushButton>(QStringLiteral("tres_done"))->isVisible());

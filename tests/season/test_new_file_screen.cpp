@@ -46,7 +46,7 @@ private slots:
     {
         AppFixture app;
         app.state().season = MakeSeason({{3, 1}, {2, 2}}, 1);
-        app.window().DoCommand(1);
+        app.window().DoCommand(Command::New);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::NewFile);
         QCOMPARE(app.state().season.NumGames, std::int16_t(1));
         QVERIFY(Button(app, 0)->isChecked());
@@ -64,7 +64,7 @@ private slots:
     void optionButtonsSetTrackTies()
     {
         AppFixture app;
-        app.window().DoCommand(2);
+        app.window().DoCommand(Command::ChangeFileInfo);
         QVERIFY(Button(app, 1)->isChecked());
         QTest::mouseClick(Button(app, 0), Qt::LeftButton, {}, QPoint(4, Button(app, 0)->height() / 2));
         QCOMPARE(app.state().season.TrackTies, std::int16_t(1));
@@ -78,7 +78,7 @@ private slots:
         AppFixture app;
         // Stale rows from an earlier season lie beyond game 1.
         app.state().season = MakeSeason({{3, 1, 2, "Old"}, {2, 2, 1, "Old"}, {5, 4, 1, "Old", "1/1", "x"}}, 0, 10);
-        app.window().DoCommand(1);
+        app.window().DoCommand(Command::New);
         Scroll(app)->setValue(10);
         QCOMPARE(app.state().season.NumGames, std::int16_t(10));
         QCOMPARE(Label(app)->text(), QStringLiteral(" 10"));
@@ -112,7 +112,7 @@ private slots:
         s.FindLastPlayedGame();
         app.state().season = s;
         app.state().file.FileSaved = 1;
-        app.window().DoCommand(2);
+        app.window().DoCommand(Command::ChangeFileInfo);
         QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
         Scroll(app)->setValue(8);
         Ok(app);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(app.state().season.LastResultGame, std::int16_t(8));
         QCOMPARE(app.state().season.Opponent[9], QStringLiteral("Team 9"));
 
-        app.window().DoCommand(2);
+        app.window().DoCommand(Command::ChangeFileInfo);
         QCOMPARE(Scroll(app)->value(), 8);
         Scroll(app)->setValue(12);
         Ok(app);
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, action);
         QFETCH(int, to);
         AppFixture app;
-        app.window().DoCommand(2);
+        app.window().DoCommand(Command::ChangeFileInfo);
         Scroll(app)->setValue(from);
         Scroll(app)->triggerAction(QAbstractSlider::SliderAction(action));
         QCOMPARE(int(app.state().season.NumGames), to);
@@ -160,7 +160,7 @@ private slots:
     void troughClickWithTheMouse()
     {
         AppFixture app;
-        app.window().DoCommand(2);
+        app.window().DoCommand(Command::ChangeFileInfo);
         QScrollBar *bar = Scroll(app);
         // Well inside the trough, right of the thumb at the low end.
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 2 / 3, bar->height() / 2));
@@ -170,11 +170,11 @@ private slots:
     void okWithoutChangesStillAsksToSave()
     {
         AppFixture app;
-        app.window().DoCommand(2);
+        app.window().DoCommand(Command::ChangeFileInfo);
         Ok(app);
         QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
         app.prompter.answer(AnswerCancel);
-        app.window().DoCommand(1);
+        app.window().DoCommand(Command::New);
         QCOMPARE(app.prompter.questions().size(), 1);
         QCOMPARE(app.prompter.questions()[0].title, QStringLiteral("New Team File"));
     }
@@ -183,7 +183,7 @@ private slots:
     {
         AppFixture app;
         app.state().season = MakeSeason({}, 0, 201);
-        app.window().DoCommand(2);
+        app.window().DoCommand(Command::ChangeFileInfo);
         QCOMPARE(Label(app)->text(), QStringLiteral(" 201"));
         Ok(app);
         QCOMPARE(app.state().season.NumGames, std::int16_t(201));

@@ -1,4 +1,5 @@
 #include "season/Season.h"
+#include "season/WindowState.h"
 #include "support/TestSeasons.h"
 
 #include <QTest>
@@ -24,8 +25,8 @@ private slots:
         QCOMPARE(f.FileTitle, QStringLiteral("NEW"));
         QCOMPARE(f.FileSaved, std::int16_t(1));
         WindowState w;
-        QCOMPARE(w.CurrentCommand, std::int16_t(3));
-        QCOMPARE(w.CurrentScreen, std::int16_t(-1));
+        QCOMPARE(w.CurrentCommand, Command::Open);
+        QCOMPARE(w.CurrentScreen, ScreenCode::Idle);
         QCOMPARE(w.PaintAllowed, std::int16_t(1));
         QCOMPARE(HomeAwayText(0), QStringLiteral("    "));
         QCOMPARE(HomeAwayText(1), QStringLiteral("Away"));

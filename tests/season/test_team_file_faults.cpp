@@ -1,7 +1,7 @@
 // Team files on bad disks and bad input: every failure comes back as a description, and the
 // file already on disk is never damaged.
-#include "support/FileSizeLimit.h"
 #include "season/TeamFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSeasons.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "shell/Toolbar.h"
 #include "support/AppFixture.h"
 #include "support/TestSeasons.h"
-#include "shell/Toolbar.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -22,7 +22,7 @@ private slots:
         AppFixture app;
         MainWindow &w = app.window();
         QCOMPARE(w.windowTitle(), QStringLiteral("Scorewell, Current File: NEW"));
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QCOMPARE(app.state().file.FileSaved, std::int16_t(1));
         QVERIFY(w.menuBar()->isVisible());
         // The idle canvas is blank white.
@@ -152,7 +152,7 @@ private slots:
             QVERIFY(!app.window().programEnded());
             QCOMPARE(app.state().season.Opponent[1], QStringLiteral("Lions"));
             QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
-            QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+            QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
             QVERIFY(app.window().menusShown());
         }
         QVERIFY(!app.prompter.unexpected());
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(app.state().season.TrackTies, std::int16_t(1));
         if (!madeNew) {
             QVERIFY(app.window().menusShown());
-            QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+            QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         } else {
             QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
             QCOMPARE(app.state().stats.StatsCurrent, std::int16_t(0));
@@ -195,7 +195,7 @@ private slots:
         AppFixture app;
         MainWindow &w = app.window();
         // Enter a screen and hold it there: the dispatcher's prologue has hidden the menus.
-        w.DoCommand(5);
+        w.DoCommand(Command::Edit);
         if (app.state().window.CurrentScreen != ScreenCode::Editor)
             QSKIP("the editor screen is not built in this tree");
         QVERIFY(!w.menusShown());
@@ -251,8 +251,8 @@ private slots:
         AppFixture app;
         app.prompter.answer(AnswerOk);
         app.prompter.answer(AnswerOk);
-        app.window().DoCommand(7);
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+        app.window().DoCommand(Command::Summary);
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
     }
 };

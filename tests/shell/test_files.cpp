@@ -1,5 +1,5 @@
-#include "support/AppFixture.h"
 #include "season/TeamFile.h"
+#include "support/AppFixture.h"
 #include "support/TestSeasons.h"
 
 #include <QAction>
@@ -232,7 +232,7 @@ private slots:
             auto app = AppFixture::In(dir.path());
             app->openFile(a);
             app->openFile(b);
-            app->window().DoCommand(9);
+            app->window().DoCommand(Command::Exit);
             QVERIFY(app->window().programEnded());
         }
         QCOMPARE(Bytes(dir.filePath("team.ini")), ("\"" + b + "\"\r\n\"" + a + "\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
@@ -273,7 +273,7 @@ private slots:
             Write(dir.filePath("team.ini"), contents);
         auto app = AppFixture::In(dir.path());
         QCOMPARE(app->window().recentFiles().RecentCount(), entries);
-        app->window().DoCommand(9);
+        app->window().DoCommand(Command::Exit);
         QVERIFY(app->window().programEnded());
         QVERIFY(app->prompter.questions().isEmpty());
     }

@@ -1,8 +1,8 @@
 #include "shell/AboutBox.h"
-#include "support/AppFixture.h"
 #include "shell/HelpAbout.h"
 #include "shell/HelpWindow.h"
 #include "shell/Toolbar.h"
+#include "support/AppFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -68,7 +68,7 @@ private slots:
         // An open help window does not keep the program alive once the main window has closed.
         QVERIFY(!Help(app)->testAttribute(Qt::WA_QuitOnClose));
         // The idle state is left as it was.
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
     }
 
@@ -131,7 +131,7 @@ private slots:
     {
         AppFixture app;
         WriteHelpDocument(app.folder(), QStringLiteral("start"));
-        app.window().DoCommand(5);
+        app.window().DoCommand(Command::Edit);
         if (app.state().window.CurrentScreen != ScreenCode::Editor)
             QSKIP("the editor screen is not built in this tree");
         QTest::keyClick(&app.window(), Qt::Key_F1);
@@ -297,7 +297,7 @@ private slots:
             // Still the same box, there for the next time.
             QCOMPARE(app.window().helpAbout().aboutBox(), box);
         }
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(-1));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
         QVERIFY(app.window().toolbar()->isVisible());
         QCOMPARE(app.window().windowTitle(), title);

@@ -1,7 +1,7 @@
 // "team.ini" missing, short, damaged or on a bad disk: reading gives empty or usable entries,
 // writing says whether it worked, and the old file is never cut short.
-#include "support/FileSizeLimit.h"
 #include "shell/RecentFiles.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "support/AppFixture.h"
 #include "shell/HelpAbout.h"
 #include "shell/HelpWindow.h"
-#include "support/TestSeasons.h"
 #include "shell/Toolbar.h"
+#include "support/AppFixture.h"
+#include "support/TestSeasons.h"
 
 #include <QAction>
 #include <QFile>
@@ -320,7 +320,9 @@ private slots:
 
         struct Outcome
         {
-            int currentCommand, currentScreen, fileSaved;
+            Command currentCommand;
+            ScreenCode currentScreen;
+            int fileSaved;
             bool menusShown, toolbarShown, helpShown;
             QStringList questions, dialogs;
             QByteArray file;
@@ -378,7 +380,7 @@ private slots:
 
         // And what that is.
         if (command != 0)
-            QCOMPARE(byTool.currentCommand, command);
+            QCOMPARE(int(byTool.currentCommand), command);
         if (index == 1)
             QCOMPARE(byTool.dialogs, QStringList {QStringLiteral("open|Open Team File")});
         if (index == 2) {

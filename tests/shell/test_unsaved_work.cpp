@@ -1,7 +1,7 @@
-#include "support/AppFixture.h"
 #include "season/TeamFile.h"
-#include "support/TestSeasons.h"
 #include "shell/Toolbar.h"
+#include "support/AppFixture.h"
+#include "support/TestSeasons.h"
 
 #include "editor/EditorDriver.h"
 
@@ -51,7 +51,7 @@ private slots:
         app.prompter.answer(AnswerCancel);
         QVERIFY(!app.window().close());
         QVERIFY(!app.window().programEnded());
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(ScreenCode::Editor));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Editor);
         QCOMPARE(ed.ed().EditGame, game);
         QCOMPARE(ed.ed().EditField, field);
         QVERIFY(ed.current()->isVisible());
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(ed.ed().EditField, field + 1);
         QCOMPARE(app.state().season.Opponent[game].trimmed(), QStringLiteral("Lions"));
         ed.press(1);
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(ScreenCode::Idle));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
     }
 
@@ -75,7 +75,7 @@ private slots:
         app.prompter.answer(AnswerYes);
         app.prompter.choose(std::nullopt);
         QVERIFY(!app.window().close());
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(ScreenCode::Editor));
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Editor);
         QVERIFY(ed.current()->isVisible());
         // No ends the program as Exit does.
         app.prompter.answer(AnswerNo);
@@ -87,8 +87,8 @@ private slots:
     {
         AppFixture app;
         app.openFile(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
-        app.window().DoCommand(8);
-        QCOMPARE(app.state().window.CurrentScreen, std::int16_t(ScreenCode::OpponentChoice));
+        app.window().DoCommand(Command::Opponents);
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::OpponentChoice);
         QVERIFY(app.window().close());
         QVERIFY(app.prompter.questions().isEmpty());
         QVERIFY(app.window().programEnded());
