@@ -36,6 +36,26 @@ inline constexpr std::array<Color, 16> Palette = {{
 }};
 // clang-format on
 
+// Palette indices by name: the screens and printouts speak of colours by these.
+namespace PaletteIndex {
+inline constexpr int Black = 0;
+inline constexpr int Blue = 1;
+inline constexpr int Green = 2;
+inline constexpr int Cyan = 3;
+inline constexpr int Red = 4;
+inline constexpr int Magenta = 5;
+inline constexpr int Brown = 6;
+inline constexpr int LightGrey = 7;
+inline constexpr int DarkGrey = 8;
+inline constexpr int LightBlue = 9;
+inline constexpr int LightGreen = 10;
+inline constexpr int LightCyan = 11;
+inline constexpr int LightRed = 12;
+inline constexpr int LightMagenta = 13;
+inline constexpr int Yellow = 14;
+inline constexpr int White = 15;
+} // namespace PaletteIndex
+
 inline constexpr Color PaletteColor(int index)
 {
     return Palette[static_cast<std::size_t>(index & 15)];
