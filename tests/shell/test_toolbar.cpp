@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QProperty>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -32,7 +33,8 @@ protected:
     }
 };
 
-constexpr int TipWaitMs = 3000;
+// tipTool() when no tip has shown since the mouse last left the buttons.
+constexpr std::int16_t NoTip = -1;
 
 } // namespace
 
@@ -48,6 +50,13 @@ class TestToolbar : public QObject
     }
     // A place on the bare panel, right of every button.
     static void MoveOntoPanel(AppFixture &app) { QTest::mouseMove(Bar(app), QPoint(700, 20)); }
+    // Timer1's tick without the second's wait: the timer's timeout signal runs whatever it is
+    // connected to. Only a running timer ticks, so a stopped one gives false.
+    static bool Tick(AppFixture &app)
+    {
+        QTimer *timer = Bar(app)->tipTimer();
+        return timer->isActive() && QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    }
 
 private slots:
     void init()
@@ -113,7 +122,7 @@ private slots:
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 1000);
         QVERIFY(!timer->isActive());
-        QCOMPARE(Bar(app)->tipTool(), std::int16_t(-1));
+        QCOMPARE(Bar(app)->tipTool(), NoTip);
     }
 
     void toolkitTipsStayOff()
@@ -151,7 +160,8 @@ private slots:
         MoveOnto(app, index);
         QVERIFY(Bar(app)->tipTimer()->isActive());
         QVERIFY(!tip->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         QCOMPARE(tip->text(), text);
         QCOMPARE(watcher.shown, QStringList {text});
         // Shown: the timer has stopped and the tip stays.
@@ -179,15 +189,19 @@ private slots:
         QTimer *timer = Bar(app)->tipTimer();
         MoveOnto(app, 0);
         QVERIFY(timer->isActive());
-        QTest::qWait(300);
+        // Every start and stop of the timer, a restart among them, tells the active property.
+        int startsAndStops = 0;
+        const QPropertyNotifier counter = timer->bindableActive().addNotifier([&] { ++startsAndStops; });
         const int before = timer->remainingTime();
         MoveOnto(app, 2);
         // The running timer is not restarted: the Save tip comes at its first tick.
         QVERIFY(timer->isActive());
+        QCOMPARE(startsAndStops, 0);
         QVERIFY2(timer->remainingTime() <= before,
                  qPrintable(QStringLiteral("%1 ms left before, %2 after").arg(before).arg(timer->remainingTime())));
         QCOMPARE(Bar(app)->toolUnderMouse(), std::int16_t(2));
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         QCOMPARE(watcher.shown, QStringList {QStringLiteral("Save Team File")});
         QCOMPARE(tip->x(), Bar(app)->button(2)->x());
     }
@@ -198,14 +212,16 @@ private slots:
         QLabel *tip = Tip(app);
         TipWatcher watcher(tip);
         MoveOnto(app, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         QCOMPARE(tip->text(), QStringLiteral("New Team File"));
         MoveOnto(app, 1);
         QVERIFY(!tip->isVisible());
         // The stopped timer starts afresh: the next tip waits a whole tick.
         QVERIFY(Bar(app)->tipTimer()->isActive());
         QVERIFY(Bar(app)->tipTimer()->remainingTime() > 500);
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         QCOMPARE(watcher.shown, (QStringList {QStringLiteral("New Team File"), QStringLiteral("Open Team File")}));
         QCOMPARE(tip->x(), Bar(app)->button(1)->x());
     }
@@ -215,7 +231,8 @@ private slots:
         AppFixture app;
         QLabel *tip = Tip(app);
         MoveOnto(app, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         TipWatcher watcher(tip);
         for (const QPoint p : {QPoint(3, 3), QPoint(20, 5), QPoint(20, 20), QPoint(4, 21), QPoint(12, 13)}) {
             MoveOnto(app, 1, p);
@@ -233,7 +250,8 @@ private slots:
         AppFixture app;
         QLabel *tip = Tip(app);
         MoveOnto(app, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         app.prompter.choose(std::nullopt);
         QTest::mouseClick(Bar(app)->button(1), Qt::LeftButton, {}, QPoint(12, 12));
         QCOMPARE(app.prompter.dialogs().size(), 1);
@@ -248,10 +266,11 @@ private slots:
 
         // Once the mouse has left the buttons, the tip comes back.
         MoveOntoPanel(app);
-        QCOMPARE(Bar(app)->tipTool(), std::int16_t(-1));
+        QCOMPARE(Bar(app)->tipTool(), NoTip);
         MoveOnto(app, 1);
         QVERIFY(Bar(app)->tipTimer()->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         QCOMPARE(tip->text(), QStringLiteral("Open Team File"));
     }
 
@@ -267,14 +286,15 @@ private slots:
         AppFixture app;
         QLabel *tip = Tip(app);
         MoveOnto(app, 6);
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         if (canvas)
             QTest::mouseMove(app.window().canvasView(), QPoint(900, 500));
         else
             MoveOntoPanel(app);
         QVERIFY(!tip->isVisible());
         QVERIFY(!Bar(app)->tipTimer()->isActive());
-        QCOMPARE(Bar(app)->tipTool(), std::int16_t(-1));
+        QCOMPARE(Bar(app)->tipTool(), NoTip);
 
         // Leaving before the tick shows no tip at all.
         TipWatcher watcher(tip);
@@ -290,7 +310,8 @@ private slots:
         AppFixture app;
         QLabel *tip = Tip(app);
         MoveOnto(app, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), TipWaitMs);
+        QVERIFY(Tick(app));
+        QVERIFY(tip->isVisible());
         MoveOnto(app, 4);
         QVERIFY(Bar(app)->tipTimer()->isActive());
         app.window().findChild<QAction *>(QStringLiteral("mnuOptEdit"))->trigger();
@@ -302,21 +323,24 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("menuItem");
-        QTest::addColumn<int>("command");
-        QTest::newRow("New") << 0 << "mnuFileNew" << 1;
-        QTest::newRow("Open") << 1 << "mnuFileOpen" << 3;
-        QTest::newRow("Save") << 2 << "mnuFileSave" << 0;
-        QTest::newRow("Edit") << 3 << "mnuOptEdit" << 5;
-        QTest::newRow("Plots") << 4 << "mnuOptPlots" << 6;
-        QTest::newRow("Summary") << 5 << "mnuOptSummary" << 7;
-        QTest::newRow("Opponents") << 6 << "mnuOptOpp" << 8;
-        QTest::newRow("Help") << 7 << "mnuHelpContents" << 0;
+        // Save and Help are no commands of the dispatcher.
+        QTest::addColumn<std::optional<Command>>("command");
+        const std::optional<Command> none;
+        QTest::newRow("New") << 0 << "mnuFileNew" << std::optional(Command::New);
+        QTest::newRow("Open") << 1 << "mnuFileOpen" << std::optional(Command::Open);
+        QTest::newRow("Save") << 2 << "mnuFileSave" << none;
+        QTest::newRow("Edit") << 3 << "mnuOptEdit" << std::optional(Command::Edit);
+        QTest::newRow("Plots") << 4 << "mnuOptPlots" << std::optional(Command::Plots);
+        QTest::newRow("Summary") << 5 << "mnuOptSummary" << std::optional(Command::Summary);
+        QTest::newRow("Opponents") << 6 << "mnuOptOpp" << std::optional(Command::Opponents);
+        QTest::newRow("Help") << 7 << "mnuHelpContents" << none;
     }
     void eachToolButtonDoesWhatItsMenuItemDoes()
     {
         QFETCH(int, index);
         QFETCH(QString, menuItem);
-        QFETCH(int, command);
+        using OptionalCommand = std::optional<Command>;
+        QFETCH(OptionalCommand, command);
 
         struct Outcome
         {
@@ -379,8 +403,8 @@ private slots:
         QCOMPARE(byTool.file, byMenu.file);
 
         // And what that is.
-        if (command != 0)
-            QCOMPARE(int(byTool.currentCommand), command);
+        if (command)
+            QCOMPARE(byTool.currentCommand, *command);
         if (index == 1)
             QCOMPARE(byTool.dialogs, QStringList {QStringLiteral("open|Open Team File")});
         if (index == 2) {
