@@ -1,6 +1,7 @@
 // Team files on bad disks and bad input: every failure comes back as a description, and the
 // file already on disk is never damaged.
 #include "season/TeamFile.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestSeasons.h"
 
@@ -13,18 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 QString Damaged(const QString &name)
 {

@@ -1,25 +1,14 @@
 #include "season/TeamFile.h"
 #include "support/AppFixture.h"
+#include "support/FileBytes.h"
 #include "support/TestSeasons.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 namespace {
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 QStringList RecentEntries(MainWindow &w)
 {
     QStringList list;
@@ -126,7 +115,8 @@ private slots:
         app.openFile(good);
         const QByteArray before = WriteTeamFileBytes(app.state().season);
         const QString damaged = app.path("BROKEN.fyt");
-        Write(damaged, " 12 0\r\n 0\r\n\"\",\"\",0,-1,-1,\"\"\r\n\"\",\"\",0,-1,-1,\"\"\r\n\"\",\"\",0,-1,-1,\"\"\r\n");
+        QVERIFY(Write(damaged,
+                      " 12 0\r\n 0\r\n\"\",\"\",0,-1,-1,\"\"\r\n\"\",\"\",0,-1,-1,\"\"\r\n\"\",\"\",0,-1,-1,\"\"\r\n"));
         app.state().file.FileSaved = 0;
         app.prompter.answer(AnswerNo);
         app.prompter.answer(AnswerCancel);
@@ -151,13 +141,15 @@ private slots:
     {
         AppFixture app;
         const QString path = app.path("LATE.fyt");
-        Write(path, " 2 0\r\n 0\r\n\"\",\"\",0,-1,-1,\"\"\r\n");
+        QVERIFY(Write(path, " 2 0\r\n 0\r\n\"\",\"\",0,-1,-1,\"\"\r\n"));
+        bool mended = false;
         app.prompter.answerWith([&](const ScriptedPrompter::Question &) {
-            Write(path, WriteTeamFileBytes(MakeSeason({{2, 1}, {1, 3}})));
+            mended = Write(path, WriteTeamFileBytes(MakeSeason({{2, 1}, {1, 3}})));
             return int(AnswerRetry);
         });
         app.prompter.choose(path);
         Action(app, "mnuFileOpen")->trigger();
+        QVERIFY(mended);
         QCOMPARE(app.prompter.questions().size(), 1);
         QCOMPARE(app.state().season.NumGames, std::int16_t(2));
         QCOMPARE(app.state().season.OppScore[2], std::int16_t(3));
@@ -173,7 +165,7 @@ private slots:
         app.state().season.GameNote[1] = QStringLiteral("typed");
         app.state().file.FileSaved = 0;
         // A folder that is a regular file cannot be written into, also as root.
-        Write(app.path("plain"), "x");
+        QVERIFY(Write(app.path("plain"), "x"));
         app.prompter.choose(app.path("plain/COPY.fyt"));
         app.prompter.answer(AnswerOk);
         Action(app, "mnuFileSaveAs")->trigger();
@@ -216,7 +208,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString real = WriteSeasonFile(dir.filePath("lions.fyt"), MakeSeason({{1, 0}}));
-        Write(dir.filePath("team.ini"), ("\"" + real.toUpper() + "\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
+        QVERIFY(Write(dir.filePath("team.ini"), ("\"" + real.toUpper() + "\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n").toUtf8()));
         auto app = AppFixture::In(dir.path());
         QCOMPARE(app->window().recentFiles().RecentCount(), 1);
         app->openFile(real);
@@ -245,7 +237,7 @@ private slots:
     void emptySettingsShowNoRecentItems()
     {
         QTemporaryDir dir;
-        Write(dir.filePath("team.ini"), "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+        QVERIFY(Write(dir.filePath("team.ini"), "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"));
         auto app = AppFixture::In(dir.path());
         QCOMPARE(app->window().recentFiles().RecentCount(), 0);
         QVERIFY(!Action(*app, "mnuFileBar3")->isVisible());
@@ -270,7 +262,7 @@ private slots:
         if (contents.isEmpty())
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("team.ini")));
         else if (contents != "-")
-            Write(dir.filePath("team.ini"), contents);
+            QVERIFY(Write(dir.filePath("team.ini"), contents));
         auto app = AppFixture::In(dir.path());
         QCOMPARE(app->window().recentFiles().RecentCount(), entries);
         app->window().DoCommand(Command::Exit);

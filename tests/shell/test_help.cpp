@@ -3,6 +3,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/Toolbar.h"
 #include "support/AppFixture.h"
+#include "support/FileBytes.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,14 +28,6 @@ void WriteHelpDocument(const QString &folder, const QString &marker)
                            "%2<h2 id=\"keys\">Keys</h2><p>Enter moves on.</p>%2</body></html>")
                     .arg(marker, QStringLiteral("<p>filler</p>").repeated(200))
                     .toUtf8());
-}
-
-QString ReadAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
 }
 
 } // namespace
@@ -197,7 +190,7 @@ private slots:
 
     void theHelpDocumentHoldsTogether()
     {
-        const QString html = ReadAll(QStringLiteral(SCOREWELL_HELP_DOC));
+        const QString html = QString::fromUtf8(Bytes(QStringLiteral(SCOREWELL_HELP_DOC)));
         QVERIFY(!html.isEmpty());
         QSet<QString> ids;
         const QRegularExpression idRe(QStringLiteral("\\b(?:id|name)=\"([^\"]+)\""));

@@ -1,6 +1,7 @@
 // "team.ini" missing, short, damaged or on a bad disk: reading gives empty or usable entries,
 // writing says whether it worked, and the old file is never cut short.
 #include "shell/RecentFiles.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -14,18 +15,6 @@
 using Entries = std::array<QString, RecentFiles::Size>;
 
 namespace {
-
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
 
 Entries Four(const QString &a, const QString &b = {}, const QString &c = {}, const QString &d = {})
 {
