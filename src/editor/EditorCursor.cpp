@@ -142,7 +142,7 @@ std::int16_t ScoreFromText(const QString &text)
     while (i < text.size() && text[i] == u' ')
         ++i;
     if (i == text.size())
-        return -1;
+        return Season::NoScore;
     int value = 0;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
         value = std::min(999, value * 10 + (text[i].unicode() - u'0'));
@@ -152,7 +152,7 @@ std::int16_t ScoreFromText(const QString &text)
 std::int16_t ToggledHomeAway(int code)
 {
     const int next = code + 1;
-    return static_cast<std::int16_t>(next > 2 ? 1 : next);
+    return next > HomeAwayCode::Home ? HomeAwayCode::Away : static_cast<std::int16_t>(next);
 }
 
 CommitOutcome CommitField(Season &s, int field, int g, const QString &text)

@@ -35,7 +35,8 @@ struct ButtonPlace
     const char *caption;
     double left, top;
 };
-constexpr ButtonPlace ButtonPlaces[5] = {
+// In the order of EditorButton.
+constexpr ButtonPlace ButtonPlaces[EditorButtonCount] = {
         {"&Print", 192, 52.5},
         {"&OK", 192, 24.5},
         {"&Insert Row", 280, 24.5},
@@ -74,18 +75,18 @@ EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
         e->hide();
         m_text[static_cast<std::size_t>(i)] = e;
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < EditorButtonCount; ++i) {
         auto *b = new QPushButton(QString::fromLatin1(ButtonPlaces[i].caption), parent);
         b->setObjectName(QStringLiteral("edit_done(%1)").arg(i));
         host.placeControl(b, ButtonPlaces[i].left, ButtonPlaces[i].top, 80, 21);
         b->hide();
         m_done[static_cast<std::size_t>(i)] = b;
     }
-    connect(m_done[0], &QPushButton::clicked, this, &EditorScreen::onPrint);
-    connect(m_done[1], &QPushButton::clicked, this, &EditorScreen::onOk);
-    connect(m_done[2], &QPushButton::clicked, this, &EditorScreen::onInsertRow);
-    connect(m_done[3], &QPushButton::clicked, this, &EditorScreen::onDeleteRow);
-    connect(m_done[4], &QPushButton::clicked, this, &EditorScreen::onRecalc);
+    connect(button(EditorButton::Print), &QPushButton::clicked, this, &EditorScreen::onPrint);
+    connect(button(EditorButton::Ok), &QPushButton::clicked, this, &EditorScreen::onOk);
+    connect(button(EditorButton::InsertRow), &QPushButton::clicked, this, &EditorScreen::onInsertRow);
+    connect(button(EditorButton::DeleteRow), &QPushButton::clicked, this, &EditorScreen::onDeleteRow);
+    connect(button(EditorButton::Recalc), &QPushButton::clicked, this, &EditorScreen::onRecalc);
 
     m_scroll = new QScrollBar(Qt::Vertical, parent);
     m_scroll->setObjectName(QStringLiteral("edit_scroll"));

@@ -13,6 +13,10 @@ class QPushButton;
 class QScrollBar;
 struct EditorPainter;
 
+// The editor's five buttons; the button of value i is named edit_done(i).
+enum class EditorButton { Print, Ok, InsertRow, DeleteRow, Recalc };
+inline constexpr int EditorButtonCount = 5;
+
 // The game editor (screen code 5): twelve rows a page, field entry, row operations, game list printout.
 class EditorScreen : public QObject, public Screen
 {
@@ -45,6 +49,7 @@ private:
     enum class Move { NextField, PreviousField, NextGame, PreviousGame, PageOn, PageBack };
 
     QLineEdit *box(int field) const { return m_text[static_cast<std::size_t>(field - 1)]; }
+    QPushButton *button(EditorButton b) const { return m_done[static_cast<std::size_t>(b)]; }
     EditorPainter painter(Canvas &canvas);
     void measure();
     void placeBox(int field);
@@ -72,7 +77,7 @@ private:
     SampleWidths m_cellWidths; // at 0.9 x BaseFontSize: cells and boxes
     SampleWidths m_mouseWidths; // at BaseFontSize: the mouse's field ranges
     std::array<QLineEdit *, 6> m_text {};
-    std::array<QPushButton *, 5> m_done {};
+    std::array<QPushButton *, EditorButtonCount> m_done {};
     QScrollBar *m_scroll = nullptr;
     bool m_editorScrollChange = false;
 };

@@ -2,17 +2,17 @@
 
 Season::Season()
 {
-    TeamScore.fill(-1);
-    OppScore.fill(-1);
+    TeamScore.fill(NoScore);
+    OppScore.fill(NoScore);
 }
 
 void Season::clearRow(int g)
 {
     GameDate[g].clear();
     Opponent[g].clear();
-    HomeAway[g] = 0;
-    TeamScore[g] = -1;
-    OppScore[g] = -1;
+    HomeAway[g] = HomeAwayCode::Blank;
+    TeamScore[g] = NoScore;
+    OppScore[g] = NoScore;
     GameNote[g].clear();
 }
 

@@ -39,7 +39,7 @@ private slots:
         QtCanvas c(QSize(1280, 700));
         PrintAtCell(c, 11, 12, 68.5, QStringLiteral("L"));
         // The text starts at x 540, top at y 154, and leaves the current position after it.
-        QCOMPARE(c.textColor(), PaletteColor(11));
+        QCOMPARE(c.textColor(), PaletteColor(PaletteIndex::LightCyan));
         QCOMPARE(c.currentY(), 154.0);
         QVERIFY(qAbs(c.currentX() - (540.0 + c.textWidth(QStringLiteral("L")))) < 1e-9);
         const QRect ink = InkBounds(c);
@@ -91,7 +91,7 @@ private slots:
     void clearBoxTakesThePanelAndItsShadow()
     {
         QtCanvas c(QSize(1280, 700));
-        c.fillRect(0, 0, 639, 349, PaletteColor(4));
+        c.fillRect(0, 0, 639, 349, PaletteColor(PaletteIndex::Red));
         ClearBox(c, 1, 28, 25, 50);
         // x from 214 to 634 is background; outside it the red stays.
         QCOMPARE(At(c, 213, 100), QColor(128, 0, 0));

@@ -29,7 +29,10 @@ struct EditorDriver
 
     QLineEdit *box(int field) const { return app.find<QLineEdit>(QStringLiteral("edit_text(%1)").arg(field - 1)); }
     QLineEdit *current() const { return box(ed().EditField); }
-    QPushButton *button(int i) const { return app.find<QPushButton>(QStringLiteral("edit_done(%1)").arg(i)); }
+    QPushButton *button(EditorButton b) const
+    {
+        return app.find<QPushButton>(QStringLiteral("edit_done(%1)").arg(int(b)));
+    }
     QScrollBar *scroll() const { return app.find<QScrollBar>(QStringLiteral("edit_scroll")); }
 
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) const { QTest::keyClick(current(), k, mods); }
@@ -52,7 +55,7 @@ struct EditorDriver
         for (Qt::Key k : list)
             key(k);
     }
-    void press(int i) const { QTest::mouseClick(button(i), Qt::LeftButton); }
+    void press(EditorButton b) const { QTest::mouseClick(button(b), Qt::LeftButton); }
 
     // A mouse press on the canvas at a point in canvas units.
     void click(double x, double y, Qt::MouseButton b = Qt::LeftButton) const

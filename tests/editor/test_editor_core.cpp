@@ -63,8 +63,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("score");
-        QTest::newRow("empty") << "" << -1;
-        QTest::newRow("three spaces") << "   " << -1;
+        QTest::newRow("empty") << "" << int(Season::NoScore);
+        QTest::newRow("three spaces") << "   " << int(Season::NoScore);
         QTest::newRow("digits") << "042" << 42;
         QTest::newRow("digits then rest") << "7x1" << 7;
         QTest::newRow("leading space") << " 12" << 12;
@@ -80,14 +80,14 @@ private slots:
 
     void keyTable()
     {
-        for (int f : {1, 2, 6}) {
+        for (int f : {EditorField::Date, EditorField::Opponent, EditorField::Note}) {
             QVERIFY(!FieldAcceptsChar(f, u'"'));
             QVERIFY(FieldAcceptsChar(f, u'a'));
             QVERIFY(FieldAcceptsChar(f, u'\''));
             QVERIFY(FieldAcceptsChar(f, QChar(0x20AC))); // euro sign, in cp1252
             QVERIFY(!FieldAcceptsChar(f, QChar(0x2192)));
         }
-        for (int f : {4, 5}) {
+        for (int f : {EditorField::Us, EditorField::Them}) {
             QVERIFY(FieldAcceptsChar(f, u'0'));
             QVERIFY(FieldAcceptsChar(f, u'9'));
             QVERIFY(FieldAcceptsChar(f, u'\b'));
@@ -99,9 +99,9 @@ private slots:
 
     void homeAwayToggle()
     {
-        QCOMPARE(ToggledHomeAway(0), std::int16_t(1));
-        QCOMPARE(ToggledHomeAway(1), std::int16_t(2));
-        QCOMPARE(ToggledHomeAway(2), std::int16_t(1));
+        QCOMPARE(ToggledHomeAway(HomeAwayCode::Blank), HomeAwayCode::Away);
+        QCOMPARE(ToggledHomeAway(HomeAwayCode::Away), HomeAwayCode::Home);
+        QCOMPARE(ToggledHomeAway(HomeAwayCode::Home), HomeAwayCode::Away);
     }
 
     void commitScores()
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(out.stayOnField);
         QCOMPARE(out.boxText.value_or(QString()), QStringLiteral("4"));
         out = CommitField(s, EditorField::Them, 2, QString());
-        QCOMPARE(s.OppScore[2], std::int16_t(-1));
+        QCOMPARE(s.OppScore[2], Season::NoScore);
         QVERIFY(!out.stayOnField);
         QCOMPARE(out.boxText.value_or(QString()), QStringLiteral("   "));
         out = CommitField(s, EditorField::Them, 2, QStringLiteral("12"));
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(s.Opponent[1], QString());
         QCOMPARE(s.Opponent[3], QStringLiteral("C"));
         QCOMPARE(s.Opponent[4], QString());
-        QCOMPARE(s.TeamScore[4], std::int16_t(-1));
+        QCOMPARE(s.TeamScore[4], Season::NoScore);
 
         Season full = MakeSeason({}, 0, 200);
         QVERIFY(!InsertGame(full, 1));

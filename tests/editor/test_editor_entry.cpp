@@ -20,7 +20,7 @@ private slots:
         app.window().DoCommand(Command::Edit);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Editor);
         QCOMPARE(e.ed().EditGame, 1);
-        QCOMPARE(app.window().focusWidget(), e.box(1));
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Date));
 
         // Game 1 with Enter, the H/A code by two Spaces.
         e.type("09/14/96");
@@ -35,7 +35,7 @@ private slots:
         e.type("opener");
         e.key(Qt::Key_Return);
         QCOMPARE(e.ed().EditGame, 2);
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
         // Game 2 with Tab.
         e.type("09/21/96");
         e.key(Qt::Key_Tab);
@@ -49,7 +49,7 @@ private slots:
         // Game 3 copies the date and the H/A code of game 2, and ends in a tie.
         e.type("'");
         e.key(Qt::Key_Return);
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
         e.key(Qt::Key_Return);
         e.type("Hawks");
         e.key(Qt::Key_Return);
@@ -63,12 +63,12 @@ private slots:
         e.key(Qt::Key_Return);
         // Past the last Note: the Date of the same game.
         QCOMPARE(e.ed().EditGame, 3);
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
 
-        e.press(1);
+        e.press(EditorButton::Ok);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QCOMPARE(app.state().season.LastResultGame, std::int16_t(3));
-        QVERIFY(!e.box(1)->isVisible());
+        QVERIFY(!e.box(EditorField::Date)->isVisible());
         QVERIFY(!e.scroll()->isVisible());
 
         app.prompter.choose(app.path("X"));
@@ -143,23 +143,23 @@ private slots:
         EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 3));
         e.keys({Qt::Key_Tab, Qt::Key_Tab});
-        QCOMPARE(e.ed().EditField, 3);
+        QCOMPARE(e.ed().EditField, EditorField::HomeAway);
         QCOMPARE(e.current()->text(), QStringLiteral("    "));
         e.type("ab");
         e.key(Qt::Key_Backspace);
         e.key(Qt::Key_Delete);
         QCOMPARE(e.current()->text(), QStringLiteral("    "));
-        QCOMPARE(e.season().HomeAway[1], std::int16_t(0));
+        QCOMPARE(e.season().HomeAway[1], HomeAwayCode::Blank);
         // Space runs blank -> Away -> Home -> Away, stored at once.
         const QStringList expected = {"Away", "Home", "Away"};
         for (const QString &text : expected) {
             e.key(Qt::Key_Space);
             QCOMPARE(e.current()->text(), text);
         }
-        QCOMPARE(e.season().HomeAway[1], std::int16_t(1));
+        QCOMPARE(e.season().HomeAway[1], HomeAwayCode::Away);
         // A double click acts as Space.
         QTest::mouseDClick(e.current(), Qt::LeftButton);
-        QCOMPARE(e.season().HomeAway[1], std::int16_t(2));
+        QCOMPARE(e.season().HomeAway[1], HomeAwayCode::Home);
         QCOMPARE(e.current()->text(), QStringLiteral("Home"));
     }
 
@@ -175,8 +175,8 @@ private slots:
         QVERIFY(e.letterShown(2));
         e.key(Qt::Key_Backspace);
         e.key(Qt::Key_Tab);
-        QCOMPARE(e.season().TeamScore[2], std::int16_t(-1));
-        QCOMPARE(e.box(4)->text(), QStringLiteral("   "));
+        QCOMPARE(e.season().TeamScore[2], Season::NoScore);
+        QCOMPARE(e.box(EditorField::Us)->text(), QStringLiteral("   "));
         // The score cell is an empty black box and the row has lost its letter.
         QVERIFY(!e.anyPixel(344 - 8, 155, 343, 167, White));
         QVERIFY(e.anyPixel(344 - 8, 155, 343, 167, Black));
@@ -289,7 +289,7 @@ private slots:
         EditorDriver e {app};
         Season s = MakeSeason({}, 0, 2);
         s.GameDate[1] = QStringLiteral("01/01/99");
-        s.HomeAway[1] = 2;
+        s.HomeAway[1] = HomeAwayCode::Home;
         s.TeamScore[1] = 5;
         e.enter(s);
         QCOMPARE(e.ed().EditGame, 1);
@@ -299,9 +299,9 @@ private slots:
         QCOMPARE(e.season().GameDate[1], QString());
         QCOMPARE(e.current()->text(), QString());
         e.keys({Qt::Key_Return, Qt::Key_Return});
-        QCOMPARE(e.ed().EditField, 3);
+        QCOMPARE(e.ed().EditField, EditorField::HomeAway);
         e.type("'");
-        QCOMPARE(e.season().HomeAway[1], std::int16_t(0));
+        QCOMPARE(e.season().HomeAway[1], HomeAwayCode::Blank);
         QCOMPARE(e.current()->text(), QStringLiteral("    "));
         e.key(Qt::Key_Return);
         // The apostrophe cannot be typed into a score box, only pasted.
@@ -311,7 +311,7 @@ private slots:
         e.current()->insert(QStringLiteral("'"));
         e.key(Qt::Key_Return);
         QVERIFY(e.ed().StayOnField);
-        QCOMPARE(e.season().TeamScore[1], std::int16_t(-1));
+        QCOMPARE(e.season().TeamScore[1], Season::NoScore);
         QCOMPARE(e.current()->text(), QStringLiteral("   "));
         // Digits typed now replace the blanks.
         e.type("8");
@@ -326,11 +326,11 @@ private slots:
         e.enter(MakeSeason({{1, 0, 2}, {}}));
         e.keys({Qt::Key_Tab, Qt::Key_Tab});
         e.type("'");
-        QCOMPARE(e.season().HomeAway[2], std::int16_t(2));
+        QCOMPARE(e.season().HomeAway[2], HomeAwayCode::Home);
         QCOMPARE(e.current()->text(), QStringLiteral("Home"));
         // The H/A copy acts at once; it does not hold the cursor.
         e.key(Qt::Key_Return);
-        QCOMPARE(e.ed().EditField, 4);
+        QCOMPARE(e.ed().EditField, EditorField::Us);
     }
 
     void closeRequestKeepsWhatWasTyped()

@@ -55,13 +55,14 @@ private slots:
         EditorDriver e {app};
         e.enter(Played(games, played));
         checkPage(e, game, row, top, bottom);
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
         QCOMPARE(e.scroll()->maximum(), games);
-        QVERIFY(e.box(1)->isVisible());
+        QVERIFY(e.box(EditorField::Date)->isVisible());
         for (int f = 2; f <= 6; ++f)
             QVERIFY(!e.box(f)->isVisible());
         // The box stands over the date cell of its row.
-        QCOMPARE(e.box(1)->y(), int(std::lround((row + 9) * 14.0 * app.window().canvasView()->height() / 350.0)));
+        QCOMPARE(e.box(EditorField::Date)->y(),
+                 int(std::lround((row + 9) * 14.0 * app.window().canvasView()->height() / 350.0)));
     }
 
     void aShorterSeasonOpensOnItsOwnStartingGame()
@@ -70,7 +71,7 @@ private slots:
         EditorDriver e {app};
         e.enter(Played(60, 49));
         checkPage(e, 50, 12, 39, 50);
-        e.press(1);
+        e.press(EditorButton::Ok);
         // The scroll bar still stands at 50; its new maximum must not move the starting game.
         e.enter(Played(10, 3));
         checkPage(e, 4, 4, 1, 10);
@@ -118,25 +119,25 @@ private slots:
         QCOMPARE(e.ed().EditGame, 3);
         for (int i = 0; i < 5; ++i)
             e.key(Qt::Key_Tab);
-        QCOMPARE(e.ed().EditField, 6);
+        QCOMPARE(e.ed().EditField, EditorField::Note);
         e.key(Qt::Key_Tab);
         QCOMPARE(e.ed().EditGame, 3);
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
         // Shift+Tab on a Date goes to the Note of the game above...
         e.key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(e.ed().EditGame, 2);
-        QCOMPARE(e.ed().EditField, 6);
+        QCOMPARE(e.ed().EditField, EditorField::Note);
         e.key(Qt::Key_Up);
         e.key(Qt::Key_Tab);
         QCOMPARE(e.ed().EditGame, 2);
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
         e.key(Qt::Key_Up);
         QCOMPARE(e.ed().EditGame, 1);
         // ...and on game 1 to its own Note.
         e.key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(e.ed().EditGame, 1);
-        QCOMPARE(e.ed().EditField, 6);
-        QCOMPARE(app.window().focusWidget(), e.box(6));
+        QCOMPARE(e.ed().EditField, EditorField::Note);
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Note));
     }
 
     void downOnTheLastAndUpOnTheFirstOnlyCommit()
@@ -168,7 +169,7 @@ private slots:
         e.key(Qt::Key_Home);
         e.type(">");
         QCOMPARE(e.current()->text(), QStringLiteral(">abc"));
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
         QCOMPARE(e.ed().EditGame, 1);
     }
 
@@ -197,7 +198,7 @@ private slots:
         e.scroll()->setSliderDown(false);
         checkPage(e, 40, 3, 38, 49);
         QCOMPARE(e.season().GameDate[3], QStringLiteral("3/3"));
-        QCOMPARE(app.window().focusWidget(), e.box(1));
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Date));
     }
 
     void scrollArrowsAndTrough()
@@ -221,14 +222,14 @@ private slots:
         e.click(370, (4 + 9) * 14 + 7);
         QCOMPARE(e.season().GameDate[1], QStringLiteral("1/2"));
         QCOMPARE(e.ed().EditGame, 4);
-        QCOMPARE(e.ed().EditField, 5);
-        QCOMPARE(app.window().focusWidget(), e.box(5));
-        QVERIFY(e.box(5)->isVisible());
-        QVERIFY(!e.box(1)->isVisible());
+        QCOMPARE(e.ed().EditField, EditorField::Them);
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Them));
+        QVERIFY(e.box(EditorField::Them)->isVisible());
+        QVERIFY(!e.box(EditorField::Date)->isVisible());
         // The H/A cell of the same row: field only.
         e.click(312, (4 + 9) * 14 + 7);
         QCOMPARE(e.ed().EditGame, 4);
-        QCOMPARE(e.ed().EditField, 3);
+        QCOMPARE(e.ed().EditField, EditorField::HomeAway);
     }
 
     void pressOnTheRecordColumnKeepsTheField()
@@ -237,15 +238,15 @@ private slots:
         EditorDriver e {app};
         e.enter(Played(10, 0));
         e.key(Qt::Key_Tab);
-        QCOMPARE(e.ed().EditField, 2);
+        QCOMPARE(e.ed().EditField, EditorField::Opponent);
         e.click(420, (6 + 9) * 14 + 7);
         QCOMPARE(e.ed().EditGame, 6);
         QCOMPARE(e.ed().EditRow, 6);
-        QCOMPARE(e.ed().EditField, 2);
+        QCOMPARE(e.ed().EditField, EditorField::Opponent);
         // The game number column likewise.
         e.click(40, (2 + 9) * 14 + 7);
         QCOMPARE(e.ed().EditGame, 2);
-        QCOMPARE(e.ed().EditField, 2);
+        QCOMPARE(e.ed().EditField, EditorField::Opponent);
     }
 
     void pressBelowTheLastRowOnlyCommits()
@@ -257,7 +258,7 @@ private slots:
         e.click(200, (5 + 10) * 14 + 4);
         QCOMPARE(e.season().GameDate[2], QStringLiteral("5/5"));
         QCOMPARE(e.ed().EditGame, 2);
-        QCOMPARE(e.ed().EditField, 1);
+        QCOMPARE(e.ed().EditField, EditorField::Date);
         // Above the rows too; other buttons do not even commit.
         e.type("6");
         e.click(200, 100, Qt::RightButton);
@@ -291,7 +292,11 @@ private slots:
         EditorDriver e {app};
         e.enter(Played(12, 0));
         // Paint a mark over the note cell of row 5; a move within the page must not redraw it.
-        app.window().canvas().fillRect(500, (5 + 9) * 14 + 2, 510, (5 + 9) * 14 + 10, PaletteColor(12));
+        app.window().canvas().fillRect(500,
+                                       (5 + 9) * 14 + 2,
+                                       510,
+                                       (5 + 9) * 14 + 10,
+                                       PaletteColor(PaletteIndex::LightRed));
         e.type("x");
         e.key(Qt::Key_Down);
         e.key(Qt::Key_Tab);

@@ -51,21 +51,21 @@ private slots:
         // Go to game 5, opponent field.
         e.click(200, (5 + 9) * 14 + 7);
         QCOMPARE(e.ed().EditGame, 5);
-        QCOMPARE(e.ed().EditField, 2);
-        e.press(2);
+        QCOMPARE(e.ed().EditField, EditorField::Opponent);
+        e.press(EditorButton::InsertRow);
         Season &t = e.season();
         QCOMPARE(t.NumGames, std::int16_t(11));
         QCOMPARE(t.Opponent[5], QString());
-        QCOMPARE(t.TeamScore[5], std::int16_t(-1));
+        QCOMPARE(t.TeamScore[5], Season::NoScore);
         for (int g = 6; g <= 11; ++g)
             QCOMPARE(t.Opponent[g].trimmed(), QStringLiteral("Team %1").arg(g - 1));
         QCOMPARE(e.ed().EditGame, 5);
         QCOMPARE(e.ed().EditRow, 5);
-        QCOMPARE(e.ed().EditField, 2);
+        QCOMPARE(e.ed().EditField, EditorField::Opponent);
         QCOMPARE(e.ed().EditPageBottom, 11);
         QCOMPARE(e.scroll()->maximum(), 11);
         QCOMPARE(e.current()->text(), QString());
-        QCOMPARE(app.window().focusWidget(), e.box(2));
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Opponent));
         checkRecords(t);
         // The page shows eleven rows: row 11's game number cell is drawn, row 12 stays blue.
         QVERIFY(e.anyPixel(20, (11 + 9) * 14 + 1, 52, (11 + 9) * 14 + 13, White));
@@ -78,7 +78,7 @@ private slots:
         EditorDriver e {app};
         e.enter(Ten(10));
         e.click(200, (5 + 9) * 14 + 7);
-        e.press(3);
+        e.press(EditorButton::DeleteRow);
         Season &t = e.season();
         QCOMPARE(t.NumGames, std::int16_t(9));
         for (int g = 5; g <= 9; ++g)
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(e.scroll()->maximum(), 9);
         QCOMPARE(e.ed().EditPageBottom, 9);
         checkRecords(t);
-        QCOMPARE(app.window().focusWidget(), e.box(2));
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Opponent));
     }
 
     void deletingTheLastGame()
@@ -98,7 +98,7 @@ private slots:
         EditorDriver e {app};
         e.enter(Ten(9));
         QCOMPARE(e.ed().EditGame, 10);
-        e.press(3);
+        e.press(EditorButton::DeleteRow);
         QCOMPARE(e.season().NumGames, std::int16_t(9));
         QCOMPARE(e.ed().EditGame, 9);
         QCOMPARE(e.ed().EditRow, 9);
@@ -113,17 +113,17 @@ private slots:
         EditorDriver e {app};
         e.enter(MakeSeason({}, 0, 200));
         e.key(Qt::Key_Tab);
-        e.press(2);
+        e.press(EditorButton::InsertRow);
         QCOMPARE(e.season().NumGames, std::int16_t(200));
         QCOMPARE(app.prompter.questions().size(), 0);
-        QCOMPARE(app.window().focusWidget(), e.box(2));
-        e.press(1);
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Opponent));
+        e.press(EditorButton::Ok);
 
         e.enter(MakeSeason({{1, 0, 0, "Only"}}));
-        e.press(3);
+        e.press(EditorButton::DeleteRow);
         QCOMPARE(e.season().NumGames, std::int16_t(1));
         QCOMPARE(e.season().Opponent[1], QStringLiteral("Only"));
-        QCOMPARE(app.window().focusWidget(), e.box(1));
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Date));
     }
 
     void recordWithAndWithoutTies_data()
@@ -169,7 +169,7 @@ private slots:
         // Game 3's Them score from 0 to 9: a loss now.
         e.click(370, (3 + 9) * 14 + 7);
         QCOMPARE(e.ed().EditGame, 3);
-        QCOMPARE(e.ed().EditField, 5);
+        QCOMPARE(e.ed().EditField, EditorField::Them);
         e.current()->clear();
         e.type("9");
         QCOMPARE(e.season().CumWins[3], std::int16_t(2));
@@ -191,11 +191,11 @@ private slots:
         e.click(370, (3 + 9) * 14 + 7);
         e.current()->clear();
         e.type("9");
-        e.press(4); // commits, then recalculates
+        e.press(EditorButton::Recalc); // commits, then recalculates
         QCOMPARE(e.season().OppScore[3], std::int16_t(9));
         checkRecords(e.season());
-        QCOMPARE(e.ed().EditField, 5);
-        QCOMPARE(app.window().focusWidget(), e.box(5));
+        QCOMPARE(e.ed().EditField, EditorField::Them);
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Them));
     }
 
     void okFindsTheLastPlayedGame()
@@ -208,13 +208,13 @@ private slots:
         e.type("3");
         e.key(Qt::Key_Tab);
         e.type("2");
-        e.press(1);
+        e.press(EditorButton::Ok);
         QCOMPARE(app.state().season.LastResultGame, std::int16_t(5));
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
         QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
-        for (int i = 0; i < 5; ++i)
-            QVERIFY(!e.button(i)->isVisible());
+        for (int i = 0; i < EditorButtonCount; ++i)
+            QVERIFY(!e.button(EditorButton(i))->isVisible());
         for (int f = 1; f <= 6; ++f)
             QVERIFY(!e.box(f)->isVisible());
         // The next visit opens on game 6.
@@ -232,7 +232,7 @@ private slots:
         e.type("9");
         e.key(Qt::Key_Tab); // the screen's later records now lag
         app.prompter.answer(AnswerOk);
-        e.press(0);
+        e.press(EditorButton::Print);
         QCOMPARE(app.printers.names, QStringList {"games"});
         const RecordingPrinterPage &page = *app.printers.pages.at(0);
         QCOMPARE(page.pages().size(), std::size_t(1));
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(lines[4], QStringLiteral("     File: NEW"));
         // Printed from a full recalculation: 4 wins (1, 5, 7, 9) and 6 losses at game 10.
         QCOMPARE(lines[17].mid(56, 3), QStringLiteral("4-6"));
-        QCOMPARE(app.window().focusWidget(), e.box(6));
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Note));
     }
 
     void printCancelledPrintsNothing()
@@ -255,11 +255,11 @@ private slots:
         EditorDriver e {app};
         e.enter(Ten(10));
         app.prompter.answer(AnswerCancel);
-        e.press(0);
+        e.press(EditorButton::Print);
         QCOMPARE(app.prompter.questions().size(), 1);
         QCOMPARE(app.prompter.questions()[0].text, QStringLiteral("Make sure printer is on-line and ready."));
         QVERIFY(app.printers.pages.empty());
-        QCOMPARE(app.window().focusWidget(), e.box(1));
+        QCOMPARE(app.window().focusWidget(), e.box(EditorField::Date));
     }
 };
 

@@ -94,7 +94,7 @@ private slots:
         s.GameDate[112] = QStringLiteral("12/1/98");
         s.TeamScore[112] = 101;
         s.OppScore[112] = 99;
-        s.HomeAway[112] = 2;
+        s.HomeAway[112] = HomeAwayCode::Home;
         const QStringList lines = Print(s, QStringLiteral("Owls"));
         QCOMPARE(lines.size(), 9 + 12 + 4);
         QCOMPARE(lines[9], QStringLiteral("            1  101 ").leftJustified(42, u' '));
@@ -137,7 +137,7 @@ private slots:
             s.Opponent[g] = QStringLiteral("Bears");
             s.TeamScore[g] = 2;
             s.OppScore[g] = 1;
-            s.HomeAway[g] = 2;
+            s.HomeAway[g] = HomeAwayCode::Home;
         }
         const QStringList lines = Print(s, QStringLiteral("Bears"));
         QCOMPARE(lines[6], M() + "          " + " 40 Scheduled Games with Bears");

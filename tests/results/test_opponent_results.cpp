@@ -109,13 +109,13 @@ private slots:
         const auto heads = c.find(title);
         QCOMPARE(heads.size(), 1);
         QVERIFY(heads[0].bold);
-        QCOMPARE(heads[0].color, PaletteColor(14));
+        QCOMPARE(heads[0].color, PaletteColor(PaletteIndex::Yellow));
         QCOMPARE((heads[0].x + heads[0].right()) / 2, CellX(40.5));
         QCOMPARE(heads[0].y, CellY(2.75));
 
         // Panel 11 + V rows high from row 2, columns 15 to 65.
         const auto panel = std::find_if(c.rects.begin(), c.rects.end(), [](const auto &rect) {
-            return rect.filled && rect.color == PaletteColor(1);
+            return rect.filled && rect.color == PaletteColor(PaletteIndex::Blue);
         });
         QVERIFY(panel != c.rects.end());
         QCOMPARE(panel->x1, 112.0);
@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(LeftAt(c, b + 2, 48), QStringLiteral("Team"));
         QCOMPARE(LeftAt(c, b + 3, 48), QStringLiteral("Opponent"));
         for (const auto &t : c.find(QStringLiteral("Won")))
-            QCOMPARE(t.color, PaletteColor(11));
-        QCOMPARE(c.find(QStringLiteral("Overall:"))[0].color, PaletteColor(14));
+            QCOMPARE(t.color, PaletteColor(PaletteIndex::LightCyan));
+        QCOMPARE(c.find(QStringLiteral("Overall:"))[0].color, PaletteColor(PaletteIndex::Yellow));
         QCOMPARE(c.fontSize(), Base);
         QVERIFY(!c.fontBold());
     }
@@ -156,9 +156,9 @@ private slots:
 
         QCOMPARE(c.rects.size(), 2);
         QCOMPARE(c.rects[0].filled, true);
-        QCOMPARE(c.rects[0].color, PaletteColor(1));
+        QCOMPARE(c.rects[0].color, PaletteColor(PaletteIndex::Blue));
         QCOMPARE(c.rects[0].y2, (4 + 5) * 14.0 - 1);
-        QCOMPARE(c.rects[1].color, PaletteColor(13));
+        QCOMPARE(c.rects[1].color, PaletteColor(PaletteIndex::LightMagenta));
         for (const auto &t : c.texts)
             QCOMPARE(t.size, 0.9 * Base);
         QCOMPARE(c.fontSize(), Base);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(LeftAt(c, 6, 42), QStringLiteral("3"));
         const auto letters = c.find(QStringLiteral("T"));
         QCOMPARE(letters.size(), 1);
-        QCOMPARE(letters[0].color, PaletteColor(11));
+        QCOMPARE(letters[0].color, PaletteColor(PaletteIndex::LightCyan));
         QCOMPARE((letters[0].x + letters[0].right()) / 2, CellX(37));
         QCOMPARE(letters[0].y, CellY(6));
         QCOMPARE(c.onRow(5), (QStringList {"1 ", "1", "09/01/98", "Home", "W", "5", "-", "3", "Opener"}));
@@ -211,7 +211,7 @@ private slots:
             s.OppScore[g] = 2;
             s.HomeAway[g] = std::int16_t(g % 2 + 1);
         }
-        s.TeamScore[46] = -1;
+        s.TeamScore[46] = Season::NoScore;
         OpponentResults r;
         ComputeOpponentResults(s, QStringLiteral("Bears"), r);
         QCOMPARE(r.OppGameCount, std::int16_t(40));
@@ -335,12 +335,12 @@ private slots:
         const auto heads = c.find(QStringLiteral("WHICH OPPONENT?"));
         QCOMPARE(heads.size(), 1);
         QVERIFY(heads[0].bold);
-        QCOMPARE(heads[0].color, PaletteColor(14));
+        QCOMPARE(heads[0].color, PaletteColor(PaletteIndex::Yellow));
         QCOMPARE((heads[0].x + heads[0].right()) / 2, CellX(41));
         QCOMPARE(heads[0].y, CellY(7));
         QVERIFY(!c.fontBold());
         const auto panel = std::find_if(c.rects.begin(), c.rects.end(), [](const auto &rect) {
-            return rect.filled && rect.color == PaletteColor(4);
+            return rect.filled && rect.color == PaletteColor(PaletteIndex::Red);
         });
         QVERIFY(panel != c.rects.end());
         QCOMPARE(panel->x1, 208.0);

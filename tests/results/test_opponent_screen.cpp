@@ -31,7 +31,7 @@ class TestOpponentScreen : public QObject
         }
         s.TeamScore[games + 1] = 5;
         s.OppScore[games + 1] = 4;
-        s.HomeAway[games + 1] = 2;
+        s.HomeAway[games + 1] = HomeAwayCode::Home;
         s.FindLastPlayedGame();
         return s;
     }

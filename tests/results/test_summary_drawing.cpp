@@ -227,7 +227,7 @@ private slots:
         const RecordingCanvas canvas = Draw(state);
         bool body = false;
         for (const auto &f : canvas.fills())
-            if (f.color == PaletteColor(1))
+            if (f.color == PaletteColor(PaletteIndex::Blue))
                 body = f.x1 == 128 && f.y1 == 14 && f.x2 == 512 && f.y2 == panelBottom;
         QVERIFY(body);
         for (double r : emptyRows)

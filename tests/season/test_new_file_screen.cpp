@@ -88,9 +88,9 @@ private slots:
             QCOMPARE(s.Opponent[g], QString());
             QCOMPARE(s.GameDate[g], QString());
             QCOMPARE(s.GameNote[g], QString());
-            QCOMPARE(s.HomeAway[g], std::int16_t(0));
-            QCOMPARE(s.TeamScore[g], std::int16_t(-1));
-            QCOMPARE(s.OppScore[g], std::int16_t(-1));
+            QCOMPARE(s.HomeAway[g], HomeAwayCode::Blank);
+            QCOMPARE(s.TeamScore[g], Season::NoScore);
+            QCOMPARE(s.OppScore[g], Season::NoScore);
         }
         QCOMPARE(s.LastResultGame, std::int16_t(0));
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(t.NumGames, std::int16_t(12));
         for (int g = 9; g <= 12; ++g) {
             QCOMPARE(t.Opponent[g], QString());
-            QCOMPARE(t.TeamScore[g], std::int16_t(-1));
+            QCOMPARE(t.TeamScore[g], Season::NoScore);
         }
         QCOMPARE(t.Opponent[8], QStringLiteral("Team 8"));
         QCOMPARE(t.LastResultGame, std::int16_t(8));

@@ -16,9 +16,9 @@ private slots:
         QCOMPARE(s.LastResultGame, std::int16_t(0));
         for (int g : {0, 1, 201}) {
             QCOMPARE(s.GameDate[g], QString());
-            QCOMPARE(s.HomeAway[g], std::int16_t(0));
-            QCOMPARE(s.TeamScore[g], std::int16_t(-1));
-            QCOMPARE(s.OppScore[g], std::int16_t(-1));
+            QCOMPARE(s.HomeAway[g], HomeAwayCode::Blank);
+            QCOMPARE(s.TeamScore[g], Season::NoScore);
+            QCOMPARE(s.OppScore[g], Season::NoScore);
         }
         QCOMPARE(s.CumWins[0], std::int16_t(0));
         FileState f;
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(s.TrackTies, std::int16_t(1));
         QCOMPARE(s.LastResultGame, std::int16_t(0));
         QCOMPARE(s.Opponent[1], QString());
-        QCOMPARE(s.TeamScore[1], std::int16_t(-1));
+        QCOMPARE(s.TeamScore[1], Season::NoScore);
         QCOMPARE(s.Opponent[2], QStringLiteral("Bears"));
     }
 };

@@ -121,11 +121,11 @@ private slots:
         QCOMPARE(s.LastResultGame, std::int16_t(1));
         QCOMPARE(s.GameDate[1], QStringLiteral("a"));
         QCOMPARE(s.Opponent[1], QStringLiteral("B"));
-        QCOMPARE(s.HomeAway[1], std::int16_t(1));
+        QCOMPARE(s.HomeAway[1], HomeAwayCode::Away);
         QCOMPARE(s.TeamScore[1], std::int16_t(3));
         QCOMPARE(s.OppScore[1], std::int16_t(2));
         QCOMPARE(s.GameNote[1], QStringLiteral("n"));
-        QCOMPARE(s.TeamScore[2], std::int16_t(-1));
+        QCOMPARE(s.TeamScore[2], Season::NoScore);
     }
 
     void quotedTextKeepsCommasAndSpaces()

@@ -231,7 +231,7 @@ private slots:
     {
         AppFixture app;
         MainWindow &w = app.window();
-        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(4));
+        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(PaletteIndex::Red));
         app.state().window.PaintAllowed = 0;
         w.PaintScreen();
         // Nothing drawn, and the next paint draws again.
@@ -240,7 +240,7 @@ private slots:
         w.PaintScreen();
         QCOMPARE(app.pixel(320, 175), QColor(255, 255, 255));
         // A screen change always draws, whatever was asked before it.
-        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(4));
+        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(PaletteIndex::Red));
         app.state().window.PaintAllowed = 0;
         w.ReturnToIdle();
         QCOMPARE(app.pixel(320, 175), QColor(255, 255, 255));

@@ -24,10 +24,10 @@ private slots:
         ed.enter(app.state().season);
         QCOMPARE(ed.ed().EditGame, 2);
         ed.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab});
-        QCOMPARE(ed.ed().EditField, 4);
+        QCOMPARE(ed.ed().EditField, EditorField::Us);
         ed.type(QStringLiteral("17"));
         // The score is still only in the box when the close request comes.
-        QCOMPARE(app.state().season.TeamScore[2], std::int16_t(-1));
+        QCOMPARE(app.state().season.TeamScore[2], Season::NoScore);
         app.prompter.answer(AnswerYes);
         QVERIFY(app.window().close());
         QVERIFY(app.window().programEnded());
@@ -61,7 +61,7 @@ private slots:
         ed.key(Qt::Key_Tab);
         QCOMPARE(ed.ed().EditField, field + 1);
         QCOMPARE(app.state().season.Opponent[game].trimmed(), QStringLiteral("Lions"));
-        ed.press(1);
+        ed.press(EditorButton::Ok);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
     }
