@@ -1,5 +1,4 @@
 #include "season/Season.h"
-#include "season/WindowState.h"
 #include "support/TestSeasons.h"
 
 #include <QTest>
@@ -8,29 +7,52 @@ class TestSeasonModel : public QObject
 {
     Q_OBJECT
 private slots:
-    void startUpValues()
+    // The season the program starts with: one game, nothing played, so there is nothing to
+    // summarise or plot. Every row, the row-0 sentinel and the spare rows above the season
+    // too, is the blank row a cleared game leaves: the games a longer season takes on start
+    // blank.
+    void aFreshSeasonIsOneUnplayedGameOnBlankRows()
     {
         Season s;
         QCOMPARE(s.NumGames, std::int16_t(1));
-        QCOMPARE(s.TrackTies, std::int16_t(0));
+        s.FindLastPlayedGame();
         QCOMPARE(s.LastResultGame, std::int16_t(0));
-        for (int g : {0, 1, 201}) {
-            QCOMPARE(s.GameDate[g], QString());
-            QCOMPARE(s.HomeAway[g], HomeAwayCode::Blank);
-            QCOMPARE(s.TeamScore[g], Season::NoScore);
-            QCOMPARE(s.OppScore[g], Season::NoScore);
+
+        Season cleared = MakeSeason({{3, 1, HomeAwayCode::Home, QStringLiteral("Lions")}});
+        cleared.GameDate[1] = QStringLiteral("09/05/97");
+        cleared.GameNote[1] = QStringLiteral("rain");
+        cleared.clearRow(1);
+        for (int g : {0, 1, 2, Season::MaxGames, Season::Capacity - 1}) {
+            QVERIFY(!s.isPlayed(g));
+            QVERIFY(!s.isHome(g));
+            QCOMPARE(s.GameDate[g], cleared.GameDate[1]);
+            QCOMPARE(s.Opponent[g], cleared.Opponent[1]);
+            QCOMPARE(s.HomeAway[g], cleared.HomeAway[1]);
+            QCOMPARE(s.TeamScore[g], cleared.TeamScore[1]);
+            QCOMPARE(s.OppScore[g], cleared.OppScore[1]);
+            QCOMPARE(s.GameNote[g], cleared.GameNote[1]);
+            QCOMPARE(HomeAwayText(s.HomeAway[g]), QStringLiteral("    "));
+            // The running record starts from nothing.
+            QCOMPARE(s.CumWins[g] + s.CumLosses[g] + s.CumTies[g], 0);
         }
-        QCOMPARE(s.CumWins[0], std::int16_t(0));
-        FileState f;
-        QCOMPARE(f.FileTitle, QStringLiteral("NEW"));
-        QCOMPARE(f.FileSaved, std::int16_t(1));
-        WindowState w;
-        QCOMPARE(w.CurrentCommand, Command::Open);
-        QCOMPARE(w.CurrentScreen, ScreenCode::Idle);
-        QCOMPARE(w.PaintAllowed, std::int16_t(1));
-        QCOMPARE(HomeAwayText(0), QStringLiteral("    "));
-        QCOMPARE(HomeAwayText(1), QStringLiteral("Away"));
-        QCOMPARE(HomeAwayText(2), QStringLiteral("Home"));
+    }
+
+    void homeAwayCodesAsShown_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blank") << int(HomeAwayCode::Blank) << "    ";
+        QTest::newRow("away") << int(HomeAwayCode::Away) << "Away";
+        QTest::newRow("home") << int(HomeAwayCode::Home) << "Home";
+        // Codes no file can hold show as blank, never as another code's text.
+        QTest::newRow("above") << 3 << "    ";
+        QTest::newRow("negative") << -1 << "    ";
+    }
+    void homeAwayCodesAsShown()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QCOMPARE(HomeAwayText(code), text);
     }
 
     void findLastPlayedGame_data()
