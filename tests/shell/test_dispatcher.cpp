@@ -2,6 +2,8 @@
 #include "support/AppFixture.h"
 #include "support/TestSeasons.h"
 
+#include "editor/EditorDriver.h"
+
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -227,23 +229,49 @@ private slots:
         QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: LIONS"));
     }
 
-    void paintSkipsOnceWhenAsked()
+    // The editor's own partial drawing asks for the system's next repaint to be skipped; the
+    // full paints the program runs after it still draw the screen that is up: a resize (which
+    // loses the picture) draws the editor again, and OK draws the idle screen.
+    void afterTheEditorsOwnDrawingAFullPaintStillDraws_data()
     {
+        QTest::addColumn<QString>("drawing");
+        QTest::newRow("click on a game") << "click";
+        QTest::newRow("Tab to the next field") << "tab";
+        QTest::newRow("Page Down") << "page";
+    }
+    void afterTheEditorsOwnDrawingAFullPaintStillDraws()
+    {
+        QFETCH(QString, drawing);
         AppFixture app;
-        MainWindow &w = app.window();
-        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(PaletteIndex::Red));
-        app.state().window.PaintAllowed = 0;
-        w.PaintScreen();
-        // Nothing drawn, and the next paint draws again.
-        QCOMPARE(app.pixel(320, 175), QColor(128, 0, 0));
-        QCOMPARE(app.state().window.PaintAllowed, std::int16_t(1));
-        w.PaintScreen();
-        QCOMPARE(app.pixel(320, 175), QColor(255, 255, 255));
-        // A screen change always draws, whatever was asked before it.
-        w.canvas().fillRect(0, 0, 639, 349, PaletteColor(PaletteIndex::Red));
-        app.state().window.PaintAllowed = 0;
-        w.ReturnToIdle();
-        QCOMPARE(app.pixel(320, 175), QColor(255, 255, 255));
+        EditorDriver e {app};
+        e.enter(MakeSeason({{3, 1}, {2, 2}}, 0, 30));
+        if (drawing == u"click")
+            e.click(200, (5 + 9) * 14 + 7);
+        else if (drawing == u"tab")
+            e.key(Qt::Key_Tab);
+        else
+            e.key(Qt::Key_PageDown);
+        QCOMPARE(app.state().window.PaintAllowed, std::int16_t(0));
+
+        // Inside the file-name panel, and between two cells of a row: the editor's blue.
+        const QPoint panel(100, 75);
+        const QPoint rows(124, 200);
+        CanvasWidget *canvas = app.window().canvasView();
+        canvas->resize(canvas->width(), canvas->height() - 20);
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Editor);
+        QCOMPARE(app.pixel(panel.x(), panel.y()), Blue);
+        QCOMPARE(app.pixel(rows.x(), rows.y()), Blue);
+
+        if (drawing == u"click")
+            e.click(200, (7 + 9) * 14 + 7);
+        else
+            e.key(Qt::Key_Tab);
+        QCOMPARE(app.state().window.PaintAllowed, std::int16_t(0));
+        app.window().canvas().fillRect(0, 0, 639, 349, PaletteColor(PaletteIndex::Red));
+        e.press(EditorButton::Ok);
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
+        QCOMPARE(app.pixel(panel.x(), panel.y()), White);
+        QCOMPARE(app.pixel(rows.x(), rows.y()), White);
     }
 
     void summaryWithNothingPlayedReturnsToIdle()
