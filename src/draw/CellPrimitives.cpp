@@ -32,8 +32,8 @@ void DrawShadowPanel(Canvas &canvas, int border, int fill, double row, double co
     // body's edge, which the body then paints over as it would over the whole shadow).
     const double sx2 = (column + width) * CellWidth;
     const double sy2 = (row + height) * CellHeight;
-    canvas.fillRect(x2, row * CellHeight, sx2, sy2, PaletteColor(8));
-    canvas.fillRect(column * CellWidth, y2, x2, sy2, PaletteColor(8));
+    canvas.fillRect(x2, row * CellHeight, sx2, sy2, PaletteColor(PaletteIndex::DarkGrey));
+    canvas.fillRect(column * CellWidth, y2, x2, sy2, PaletteColor(PaletteIndex::DarkGrey));
     canvas.fillRect(x1, y1, x2, y2, PaletteColor(fill));
     canvas.setPenWidth(2);
     canvas.frameRect(x1, y1, x2, y2, PaletteColor(border));

@@ -74,63 +74,63 @@ CanvasArea FieldCellArea(int field, int line, const SampleWidths &w)
 void EditorPainter::DrawGameNumberCell(int line, int g)
 {
     CellFont font(canvas, cellFontSize(), baseFontSize);
-    PrintRightAtCell(canvas, 15, line, 7.5, QString::number(g));
+    PrintRightAtCell(canvas, PaletteIndex::White, line, 7.5, QString::number(g));
 }
 
 void EditorPainter::DrawDateCell(int line, int g)
 {
-    canvas.fillRect(120.0 - widths.date, LineTop(line), 120.0, LineBottom(line), PaletteColor(0));
+    canvas.fillRect(120.0 - widths.date, LineTop(line), 120.0, LineBottom(line), PaletteColor(PaletteIndex::Black));
     CellFont font(canvas, cellFontSize(), baseFontSize);
-    PrintRightAtCell(canvas, 15, line, 16, season.GameDate[g]);
+    PrintRightAtCell(canvas, PaletteIndex::White, line, 16, season.GameDate[g]);
 }
 
 void EditorPainter::DrawOpponentCell(int line, int g)
 {
-    canvas.fillRect(128.0, LineTop(line), 272.0, LineBottom(line), PaletteColor(0));
+    canvas.fillRect(128.0, LineTop(line), 272.0, LineBottom(line), PaletteColor(PaletteIndex::Black));
     CellFont font(canvas, cellFontSize(), baseFontSize);
-    PrintAtCell(canvas, 15, line, 17, season.Opponent[g]);
+    PrintAtCell(canvas, PaletteIndex::White, line, 17, season.Opponent[g]);
 }
 
 void EditorPainter::DrawHomeAwayCell(int line, int g)
 {
-    canvas.fillRect(316.0 - widths.home, LineTop(line), 316.0, LineBottom(line), PaletteColor(0));
+    canvas.fillRect(316.0 - widths.home, LineTop(line), 316.0, LineBottom(line), PaletteColor(PaletteIndex::Black));
     CellFont font(canvas, cellFontSize(), baseFontSize);
-    PrintRightAtCell(canvas, 15, line, 40.5, HomeAwayText(season.HomeAway[g]));
+    PrintRightAtCell(canvas, PaletteIndex::White, line, 40.5, HomeAwayText(season.HomeAway[g]));
 }
 
 void EditorPainter::DrawUsCell(int line, int g)
 {
-    canvas.fillRect(344.0 - widths.score, LineTop(line), 344.0, LineBottom(line), PaletteColor(0));
+    canvas.fillRect(344.0 - widths.score, LineTop(line), 344.0, LineBottom(line), PaletteColor(PaletteIndex::Black));
     if (season.TeamScore[g] >= 0) {
         CellFont font(canvas, cellFontSize(), baseFontSize);
-        PrintRightAtCell(canvas, 15, line, 44, QString::number(season.TeamScore[g]));
+        PrintRightAtCell(canvas, PaletteIndex::White, line, 44, QString::number(season.TeamScore[g]));
     }
 }
 
 void EditorPainter::DrawThemCell(int line, int g)
 {
-    canvas.fillRect(376.0 - widths.score, LineTop(line), 376.0, LineBottom(line), PaletteColor(0));
+    canvas.fillRect(376.0 - widths.score, LineTop(line), 376.0, LineBottom(line), PaletteColor(PaletteIndex::Black));
     if (season.OppScore[g] >= 0) {
         CellFont font(canvas, cellFontSize(), baseFontSize);
-        PrintRightAtCell(canvas, 15, line, 48, QString::number(season.OppScore[g]));
+        PrintRightAtCell(canvas, PaletteIndex::White, line, 48, QString::number(season.OppScore[g]));
     }
 }
 
 void EditorPainter::DrawNoteCell(int line, int g)
 {
-    canvas.fillRect(472.0, LineTop(line), 592.0, LineBottom(line), PaletteColor(0));
+    canvas.fillRect(472.0, LineTop(line), 592.0, LineBottom(line), PaletteColor(PaletteIndex::Black));
     CellFont font(canvas, cellFontSize(), baseFontSize);
-    PrintAtCell(canvas, 15, line, 60, ShortenedNote(canvas, season.GameNote[g]));
+    PrintAtCell(canvas, PaletteIndex::White, line, 60, ShortenedNote(canvas, season.GameNote[g]));
 }
 
 void EditorPainter::DrawRecordCell(int line, int g)
 {
     const QChar letter = RecordStep(season, g);
-    canvas.fillRect(384.0, LineTop(line), 472.0, LineBottom(line), PaletteColor(1));
+    canvas.fillRect(384.0, LineTop(line), 472.0, LineBottom(line), PaletteColor(PaletteIndex::Blue));
     CellFont font(canvas, cellFontSize(), baseFontSize);
     if (!letter.isNull())
-        PrintCenteredAtCell(canvas, 14, line, 50, QString(letter));
-    PrintRightAtCell(canvas, 15, line, 54, QString::number(season.CumWins[g]));
+        PrintCenteredAtCell(canvas, PaletteIndex::Yellow, line, 50, QString(letter));
+    PrintRightAtCell(canvas, PaletteIndex::White, line, 54, QString::number(season.CumWins[g]));
     QString rest = u'-' + QString::number(season.CumLosses[g]);
     if (season.TrackTies == 1)
         rest += u'-' + QString::number(season.CumTies[g]);
@@ -166,7 +166,7 @@ void EditorPainter::DrawFieldCell(int field, int line, int g)
 
 void EditorPainter::DrawPageRows(int pageTop, int pageBottom)
 {
-    canvas.fillRect(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2, PaletteColor(1));
+    canvas.fillRect(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2, PaletteColor(PaletteIndex::Blue));
     int line = 11;
     // Top to bottom: each record cell builds on the record of the game above it.
     for (int g = pageTop; g <= pageBottom; ++g, ++line) {
@@ -185,15 +185,15 @@ void DrawEditorFrame(Canvas &canvas, double baseFontSize, const QString &fileTit
 {
     canvas.setFontSize(baseFontSize);
     canvas.setFontBold(false);
-    DrawShadowPanel(canvas, 12, 1, 2, 3, 5, 55);
+    DrawShadowPanel(canvas, PaletteIndex::LightRed, PaletteIndex::Blue, 2, 3, 5, 55);
     canvas.setPenWidth(1);
-    canvas.line(184, 14, 184, 84, PaletteColor(12));
+    canvas.line(184, 14, 184, 84, PaletteColor(PaletteIndex::LightRed));
     canvas.setFontBold(true);
-    PrintCenteredAtCell(canvas, 14, 2.75, 13, QStringLiteral("EDIT FILE:"));
+    PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 2.75, 13, QStringLiteral("EDIT FILE:"));
     canvas.setFontBold(false);
-    PrintCenteredAtCell(canvas, 15, 4, 13, fileTitle);
+    PrintCenteredAtCell(canvas, PaletteIndex::White, 4, 13, fileTitle);
 
-    DrawShadowPanel(canvas, 12, 1, 9, 3, 15, 75.5);
+    DrawShadowPanel(canvas, PaletteIndex::LightRed, PaletteIndex::Blue, 9, 3, 15, 75.5);
     const struct
     {
         const char *text;
@@ -201,24 +201,24 @@ void DrawEditorFrame(Canvas &canvas, double baseFontSize, const QString &fileTit
     } headings[]
             = {{"Game", 6}, {"Date", 12.5}, {"Opponent", 26}, {"H/A", 38}, {"Us", 42.5}, {"Them", 46.5}, {"Note", 68}};
     for (const auto &h : headings)
-        PrintCenteredAtCell(canvas, 14, 9.75, h.column, QString::fromLatin1(h.text));
+        PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 9.75, h.column, QString::fromLatin1(h.text));
     if (trackTies)
-        PrintCenteredAtCell(canvas, 14, 9.75, 55, QStringLiteral("W-L-T"));
+        PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 9.75, 55, QStringLiteral("W-L-T"));
     else
-        PrintCenteredAtCell(canvas, 14, 9.75, 54, QStringLiteral("W-L"));
+        PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 9.75, 54, QStringLiteral("W-L"));
 }
 
 void DrawHomeAwayHint(Canvas &canvas, double baseFontSize)
 {
     canvas.setFontSize(baseFontSize);
-    DrawShadowPanel(canvas, 12, 0, 2, 61, 5, 17);
-    PrintCenteredAtCell(canvas, 14, 2.75, 69.5, QStringLiteral("Home/Away?"));
+    DrawShadowPanel(canvas, PaletteIndex::LightRed, PaletteIndex::Black, 2, 61, 5, 17);
+    PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 2.75, 69.5, QStringLiteral("Home/Away?"));
     auto twoColours = [&canvas](double line, const QString &first, const QString &second) {
         const double x = 548.0 - canvas.textWidth(first + second) / 2.0;
-        canvas.setTextColor(PaletteColor(11));
+        canvas.setTextColor(PaletteColor(PaletteIndex::LightCyan));
         canvas.setCurrentPosition(x, CellY(line));
         canvas.printText(first, true);
-        canvas.setTextColor(PaletteColor(15));
+        canvas.setTextColor(PaletteColor(PaletteIndex::White));
         canvas.printText(second, true);
     };
     twoColours(4.5, QStringLiteral("<DblClick> "), QStringLiteral("or"));

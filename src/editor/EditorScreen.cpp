@@ -61,7 +61,7 @@ EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
             e->setMaxLength(BoxLengths[i]);
         e->setFrame(false);
         e->setTextMargins(0, 0, 0, 0);
-        StyleControl(e, 9, 15, QStringLiteral("Arial"), 0.9 * base);
+        StyleControl(e, PaletteIndex::LightBlue, PaletteIndex::White, QStringLiteral("Arial"), 0.9 * base);
         const int field = i + 1;
         if (field == EditorField::Date || field == EditorField::HomeAway || field == EditorField::Us
             || field == EditorField::Them)

@@ -44,7 +44,7 @@ NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &ho
     for (int i = 0; i < 2; ++i) {
         auto *b = new QRadioButton(QString::fromLatin1(captions[i]), parent);
         b->setObjectName(QStringLiteral("new_btn(%1)").arg(i));
-        StyleControl(b, 1, 15, arial, base);
+        StyleControl(b, PaletteIndex::Blue, PaletteIndex::White, arial, base);
         // The indicator is drawn on the base colour: keep it white so it shows on the blue.
         QPalette indicator = b->palette();
         indicator.setColor(QPalette::Base, Qt::white);
@@ -69,7 +69,7 @@ NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &ho
     m_label = new QLabel(parent);
     m_label->setObjectName(QStringLiteral("new_label"));
     m_label->setAlignment(Qt::AlignCenter);
-    StyleControl(m_label, 9, 15, arial, base);
+    StyleControl(m_label, PaletteIndex::LightBlue, PaletteIndex::White, arial, base);
     host.placeControl(m_label, 280, 196, 72, 14);
     m_label->hide();
 
@@ -120,14 +120,14 @@ void NewFileScreen::paint(Canvas &canvas)
     ClearBox(canvas, 1, 28, 25, 50);
     const QString title = m_window.CurrentCommand == Command::ChangeFileInfo ? QStringLiteral("CHANGE FILE INFO")
                                                                              : QStringLiteral("NEW TEAM FILE");
-    DrawShadowPanel(canvas, 12, 1, 4, 30, 17, 21);
+    DrawShadowPanel(canvas, PaletteIndex::LightRed, PaletteIndex::Blue, 4, 30, 17, 21);
     canvas.setFontBold(true);
-    PrintCenteredAtCell(canvas, 14, 5, 40.5, title);
-    PrintCenteredAtCell(canvas, 14, 13.5, 40.5, QStringLiteral("Number of Games"));
+    PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 5, 40.5, title);
+    PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 13.5, 40.5, QStringLiteral("Number of Games"));
     canvas.setFontBold(false);
-    PrintAtCell(canvas, 11, 7, 33, QStringLiteral("Do you want to"));
-    PrintAtCell(canvas, 11, 8, 33, QStringLiteral("track tie games"));
-    PrintAtCell(canvas, 11, 9, 33, QStringLiteral("separately?"));
+    PrintAtCell(canvas, PaletteIndex::LightCyan, 7, 33, QStringLiteral("Do you want to"));
+    PrintAtCell(canvas, PaletteIndex::LightCyan, 8, 33, QStringLiteral("track tie games"));
+    PrintAtCell(canvas, PaletteIndex::LightCyan, 9, 33, QStringLiteral("separately?"));
 }
 
 void NewFileScreen::onOk()

@@ -37,7 +37,7 @@ private slots:
     void printAtFractionalCell()
     {
         QtCanvas c(QSize(1280, 700));
-        PrintAtCell(c, 11, 12, 68.5, QStringLiteral("L"));
+        PrintAtCell(c, PaletteIndex::LightCyan, 12, 68.5, QStringLiteral("L"));
         // The text starts at x 540, top at y 154, and leaves the current position after it.
         QCOMPARE(c.textColor(), PaletteColor(PaletteIndex::LightCyan));
         QCOMPARE(c.currentY(), 154.0);
@@ -54,7 +54,7 @@ private slots:
         c.setFontSize(12);
         c.setFontBold(true);
         const QString heading = QStringLiteral("TEAM RESULTS PLOTS");
-        PrintCenteredAtCell(c, 14, 5, 41, heading);
+        PrintCenteredAtCell(c, PaletteIndex::Yellow, 5, 41, heading);
         const QRect ink = InkBounds(c);
         const double centre = (ink.left() + ink.right() + 1) / 2.0 / 2.0;
         QVERIFY2(qAbs(centre - 320.0) < 2.0, qPrintable(QString::number(centre)));
@@ -65,7 +65,7 @@ private slots:
     void rightAligned()
     {
         QtCanvas c(QSize(1280, 700));
-        PrintRightAtCell(c, 15, 3, 11, QStringLiteral("123"));
+        PrintRightAtCell(c, PaletteIndex::White, 3, 11, QStringLiteral("123"));
         // Ends at the left edge of column 11, x = 80.
         QVERIFY(qAbs(c.currentX() - 80.0) < 1e-9);
         QVERIFY(InkBounds(c).right() < 160 + 1);
@@ -74,7 +74,7 @@ private slots:
     void plotsMenuPanel()
     {
         QtCanvas c(QSize(1280, 700));
-        DrawShadowPanel(c, 12, 1, 4, 22, 20, 38);
+        DrawShadowPanel(c, PaletteIndex::LightRed, PaletteIndex::Blue, 4, 22, 20, 38);
         QCOMPARE(c.penWidth(), 1);
         // Body from (168, 42) to (472, 322), blue inside, light red border, shadow to (480, 336).
         QCOMPARE(At(c, 320, 180), QColor(0, 0, 128));
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(At(c, 635, 100), QColor(128, 0, 0));
 
         QtCanvas d(QSize(1280, 700));
-        DrawShadowPanel(d, 12, 1, 4, 22, 20, 38);
+        DrawShadowPanel(d, PaletteIndex::LightRed, PaletteIndex::Blue, 4, 22, 20, 38);
         ClearBox(d, 4, 22, 20, 38);
         QVERIFY(InkBounds(d).isEmpty() || InkBounds(d).width() <= 0);
     }
