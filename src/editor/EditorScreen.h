@@ -17,7 +17,7 @@ struct EditorPainter;
 enum class EditorButton { Print, Ok, InsertRow, DeleteRow, Recalc };
 inline constexpr int EditorButtonCount = 5;
 
-// The game editor (screen code 5): twelve rows a page, field entry, row operations, game list printout.
+// The game editor (ScreenCode::Editor): twelve rows a page, field entry, row operations, game list printout.
 class EditorScreen : public QObject, public Screen
 {
     Q_OBJECT

@@ -15,7 +15,7 @@ class QRadioButton;
 class QStyle;
 class QScrollBar;
 
-// The new-file / file-information screen (screen codes 1 and 2): season length and ties.
+// The new-file / file-information screen (ScreenCode::NewFile and FileInfo): season length and ties.
 class NewFileScreen : public QObject, public Screen
 {
     Q_OBJECT

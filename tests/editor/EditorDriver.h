@@ -61,7 +61,7 @@ struct EditorDriver
     void click(double x, double y, Qt::MouseButton b = Qt::LeftButton) const
     {
         QWidget *c = app.window().canvasView();
-        const QPoint p(int(x * c->width() / 640.0), int(y * c->height() / 350.0));
+        const QPoint p(int(x * c->width() / Canvas::Width), int(y * c->height() / Canvas::Height));
         QTest::mousePress(c, b, Qt::NoModifier, p);
         QTest::mouseRelease(c, b, Qt::NoModifier, p);
     }
