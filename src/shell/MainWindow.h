@@ -2,6 +2,7 @@
 
 #include "draw/ScreenHost.h"
 #include "results/ProgramState.h"
+#include "shell/CommandTable.h"
 #include "shell/HelpAbout.h"
 #include "shell/RecentFiles.h"
 
@@ -86,7 +87,9 @@ private:
     void updateRecentMenu();
     void openRecent(int index);
     void placeAllControls();
-    void runToolAction(int index);
+    // What a menu item or tool button of the command table runs.
+    void runItemAction(const ItemAction &action);
+    void runToolAction(int tool);
     // The Exit command's ending: settings written, window closed.
     void endProgram();
     // The save-before question of New, Open and Exit, and the save a Yes asks for; sets
@@ -111,11 +114,9 @@ private:
     ToolbarPanel *m_toolbar = nullptr;
     std::unique_ptr<HelpAbout> m_helpAbout;
 
-    QMenu *m_mnuFile = nullptr;
-    QMenu *m_mnuOpt = nullptr;
-    QMenu *m_mnuHelp = nullptr;
-    std::array<QAction *, RecentFiles::Size> m_mnuFileRecent {};
-    QAction *m_mnuFileBar3 = nullptr;
+    std::vector<QMenu *> m_menus;
+    std::array<QAction *, RecentFiles::Size> m_recentItems {};
+    QAction *m_recentSeparator = nullptr;
     std::vector<QAction *> m_shortcutActions;
     bool m_menusShown = true;
 

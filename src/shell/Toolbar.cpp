@@ -1,6 +1,7 @@
 #include "shell/Toolbar.h"
 
 #include "draw/Canvas.h"
+#include "shell/CommandTable.h"
 #include "shell/ToolIcons.h"
 
 #include <cmath>
@@ -16,31 +17,8 @@ constexpr int PanelHeightTwips = 615;
 constexpr int ButtonTopTwips = 120;
 constexpr int ButtonSizeTwips = 375;
 constexpr std::array<int, ToolbarPanel::ButtonCount> ButtonLefts = {120, 480, 840, 1200, 1560, 1920, 2280, 3000};
+static_assert(ToolbarPanel::ButtonCount == ToolIcons::Count, "a picture for every tool button");
 } // namespace
-
-QString ToolbarPanel::TipText(int i)
-{
-    switch (i) {
-    case 0:
-        return QStringLiteral("New Team File");
-    case 1:
-        return QStringLiteral("Open Team File");
-    case 2:
-        return QStringLiteral("Save Team File");
-    case 3:
-        return QStringLiteral("Edit Team File");
-    case 4:
-        return QStringLiteral("Team Results Plots");
-    case 5:
-        return QStringLiteral("Team Results Summary");
-    case 6:
-        return QStringLiteral("Opponent Results Summary");
-    case 7:
-        return QStringLiteral("Help!");
-    default:
-        return {};
-    }
-}
 
 int ToolbarPanel::ButtonLeftTwips(int i)
 {
@@ -82,7 +60,7 @@ ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
         b->setFocusPolicy(Qt::NoFocus);
         // The tips are our own label, not the toolkit's.
         b->setToolTip(QString());
-        b->setAccessibleName(TipText(i));
+        b->setAccessibleName(ToolTipText(i));
         b->setMouseTracking(true);
         b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, i] {
@@ -157,7 +135,7 @@ void ToolbarPanel::ShowToolTip()
         return;
     m_TipTool = m_ToolUnderMouse;
     m_Timer1->stop();
-    m_lblTip->setText(TipText(m_TipTool));
+    m_lblTip->setText(ToolTipText(m_TipTool));
     m_lblTip->adjustSize();
 
     // Placed in canvas units: the button's left over the screen's width in twips, and one unit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CommandTable.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,9 +16,10 @@ class ToolbarPanel : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int ButtonCount = 8;
+    // One button for each tool index of the command table.
+    static constexpr int ButtonCount = ToolCount;
 
-    // `onTool` runs the action of tool button i (0..7).
+    // `onTool` runs the action of tool button i, the command table's row of that tool index.
     ToolbarPanel(QWidget *parent, std::function<void(int)> onTool);
 
     // Hides the tip label (every command does this first).
@@ -32,7 +35,6 @@ public:
     // Timer1's tick.
     void ShowToolTip();
 
-    static QString TipText(int i);
     // Left edge of button i in twips from the panel's left edge.
     static int ButtonLeftTwips(int i);
 
