@@ -104,7 +104,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_plots = std::make_unique<PlotsScreen>(m_state, *this);
 
     m_canvasWidget->onResized = [this] {
-        placeAllControls();
         m_toolbar->setGeometry(0, 0, m_canvasWidget->width(), m_toolbar->panelHeight());
         // A resized image has lost its picture, so this paint is never one to skip.
         m_state.window.PaintAllowed = 1;
@@ -328,12 +327,7 @@ PrinterPageFactory &MainWindow::printers()
 
 void MainWindow::showCanvasArea(double x1, double y1, double x2, double y2)
 {
-    const QRect device = m_canvasWidget->canvas().deviceRect(x1, y1, x2, y2);
-    const double dpr = m_canvasWidget->devicePixelRatioF();
-    m_canvasWidget->update(QRect(int(device.x() / dpr),
-                                 int(device.y() / dpr),
-                                 int(device.width() / dpr) + 1,
-                                 int(device.height() / dpr) + 1));
+    m_canvasWidget->showArea(x1, y1, x2, y2);
 }
 
 void MainWindow::setBusy(bool busy)
@@ -349,32 +343,7 @@ void MainWindow::setBusy(bool busy)
 
 void MainWindow::placeControl(QWidget *control, double left, double top, double width, double height)
 {
-    bool known = false;
-    for (auto &p : m_placements) {
-        if (p.control == control) {
-            p.left = left;
-            p.top = top;
-            p.width = width;
-            p.height = height;
-            known = true;
-        }
-    }
-    if (!known)
-        m_placements.push_back({control, left, top, width, height});
-    const double sx = m_canvasWidget->width() / Canvas::Width;
-    const double sy = m_canvasWidget->height() / Canvas::Height;
-    control->setGeometry(int(std::lround(left * sx)),
-                         int(std::lround(top * sy)),
-                         std::max(1, int(std::lround(width * sx))),
-                         std::max(1, int(std::lround(height * sy))));
-}
-
-void MainWindow::placeAllControls()
-{
-    const auto placements = m_placements;
-    for (const auto &p : placements)
-        if (p.control)
-            placeControl(p.control, p.left, p.top, p.width, p.height);
+    m_canvasWidget->placeControl(control, left, top, width, height);
 }
 
 void MainWindow::endProgram()

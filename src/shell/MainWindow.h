@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 #include <QMainWindow>
-#include <QPointer>
 
 class CanvasWidget;
 class EditorScreen;
@@ -86,7 +85,6 @@ private:
     void updateWindowTitle();
     void updateRecentMenu();
     void openRecent(int index);
-    void placeAllControls();
     // What a menu item or tool button of the command table runs.
     void runItemAction(const ItemAction &action);
     void runToolAction(int tool);
@@ -119,13 +117,6 @@ private:
     QAction *m_recentSeparator = nullptr;
     std::vector<QAction *> m_shortcutActions;
     bool m_menusShown = true;
-
-    struct Placement
-    {
-        QPointer<QWidget> control;
-        double left, top, width, height;
-    };
-    std::vector<Placement> m_placements;
 
     std::unique_ptr<NewFileScreen> m_newFile;
     std::unique_ptr<EditorScreen> m_editor;
