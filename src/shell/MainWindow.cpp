@@ -6,11 +6,11 @@
 #include "results/OpponentScreen.h"
 #include "results/SummaryScreen.h"
 #include "season/NewFileScreen.h"
-#include "season/TeamFile.h"
 #include "shell/CanvasWidget.h"
 #include "shell/QtPrompter.h"
 #include "shell/SystemPrinter.h"
 #include "shell/Toolbar.h"
+#include "shell/WindowTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
