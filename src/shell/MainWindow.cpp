@@ -8,6 +8,7 @@
 #include "season/NewFileScreen.h"
 #include "shell/CanvasWidget.h"
 #include "shell/QtPrompter.h"
+#include "shell/StartupGeometry.h"
 #include "shell/SystemPrinter.h"
 #include "shell/Toolbar.h"
 #include "shell/WindowTitle.h"
@@ -15,27 +16,39 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
-
-namespace {
-QString SettingsPath(const QString &startFolder)
-{
-    return startFolder + QStringLiteral("/team.ini");
-}
-} // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
     : m_options(std::move(options))
 {
     setObjectName(QStringLiteral("MainWindow"));
     WindowState &w = m_state.window;
-
-    // 1. The start-up folder, where the settings and help files are found.
+    // The settings and help files are looked for here, wherever the file dialogs go later.
     w.StartFolder = m_options.startFolder.isEmpty() ? QDir::currentPath() : m_options.startFolder;
+    choosePrompterAndPrinters();
 
+    const StartupGeometry start = StartupGeometryFor(QGuiApplication::primaryScreen());
+    w.BaseFontSize = start.baseFontSize;
+    setGeometry(start.windowRect);
+    createClientArea(start);
+    createMenus();
+
+    m_recent.load(ReadSettingsFile(SettingsFilePath(w.StartFolder)));
+    updateRecentMenu();
+    updateWindowTitle();
+    // The about box is made now and shown only when asked for.
+    m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder);
+    createScreens();
+
+    w.CurrentScreen = ScreenCode::Idle;
+    m_state.file.FileSaved = 1;
+    ReturnToIdle();
+    w.PaintAllowed = 1;
+}
+
+void MainWindow::choosePrompterAndPrinters()
+{
     if (m_options.prompter) {
         m_prompter = m_options.prompter;
     } else {
@@ -46,25 +59,14 @@ MainWindow::MainWindow(MainWindowOptions options)
         m_printers = m_options.printers;
     } else {
         m_ownPrinters = CreateSystemPrinterFactory([this] {
-            const QString folder = m_state.file.FileTitle == QLatin1String("NEW")
-                    ? m_state.window.StartFolder
-                    : QFileInfo(m_state.file.FilePath).absolutePath();
-            return folder + u'/' + m_state.file.FileTitle;
+            return PdfBaseFor(m_state.file.FilePath, m_state.file.FileTitle, m_state.window.StartFolder);
         });
         m_printers = m_ownPrinters.get();
     }
+}
 
-    // 6. Geometry and fonts: the window covers the screen; its font size follows the screen
-    // width (12 points on a 640-pixel screen).
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 640, 480);
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double screenTwips = screenRect.width() * 1440.0 / dpi;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(screenTwips / 800.0);
-    w.BaseFontSize = QFontInfo(font).pointSizeF();
-    setGeometry(screenRect);
-
+void MainWindow::createClientArea(const StartupGeometry &start)
+{
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
     auto *layout = new QVBoxLayout(central);
@@ -72,31 +74,22 @@ MainWindow::MainWindow(MainWindowOptions options)
     layout->setSpacing(0);
     m_canvasWidget = new CanvasWidget(central);
     // The screens' font; the menu bar keeps the system's.
-    m_canvasWidget->setFont(font);
+    m_canvasWidget->setFont(start.font);
     layout->addWidget(m_canvasWidget);
     setCentralWidget(central);
     QtCanvas &qc = m_canvasWidget->canvas();
-    qc.setFontSize(w.BaseFontSize);
-    qc.setBackgroundColor(PaletteColor(15));
+    qc.setFontSize(m_state.window.BaseFontSize);
+    qc.setBackgroundColor(PaletteColor(PaletteIndex::White));
 
     // The toolbar lies over the top of the canvas, which is blank while it shows.
     m_toolbar = new ToolbarPanel(central, [this](int i) { runToolAction(i); });
-    m_toolbar->setGeometry(0, 0, screenRect.width(), m_toolbar->panelHeight());
+    m_toolbar->setGeometry(0, 0, start.windowRect.width(), m_toolbar->panelHeight());
     m_toolbar->raise();
+}
 
-    createMenus();
-
-    // 2. Settings file into the recent-file menu items.
-    m_recent.load(ReadSettingsFile(SettingsPath(w.StartFolder)));
-    updateRecentMenu();
-
-    // 4. Window title.
-    updateWindowTitle();
-
-    // 7. About box, hidden.
-    m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder);
-
-    // 8. Every screen control, placed and hidden.
+void MainWindow::createScreens()
+{
+    // Every screen makes its controls now, placed on the canvas and hidden.
     m_newFile = std::make_unique<NewFileScreen>(m_state.season, m_state.window, *this);
     m_editor = std::make_unique<EditorScreen>(m_state, *this);
     m_summary = std::make_unique<SummaryScreen>(m_state, *this);
@@ -114,19 +107,13 @@ MainWindow::MainWindow(MainWindowOptions options)
             m_editor->mousePress(button, mods, p.x(), p.y());
     };
     m_canvasWidget->onMouseMove = [this](QPointF) { m_toolbar->ClearToolTip(); };
-
-    // 9. Idle.
-    w.CurrentScreen = ScreenCode::Idle;
-    m_state.file.FileSaved = 1;
-    ReturnToIdle();
-    w.PaintAllowed = 1;
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::start()
 {
-    // 10. A team file named on the command line opens at once.
+    // A team file named on the command line opens at once, without the dialog.
     if (!m_options.arguments.isEmpty()) {
         m_PendingPath = m_options.arguments.join(u' ');
         m_OpenPending = true;
@@ -348,7 +335,7 @@ void MainWindow::placeControl(QWidget *control, double left, double top, double 
 
 void MainWindow::endProgram()
 {
-    WriteSettingsFile(SettingsPath(m_state.window.StartFolder), m_recent.entries());
+    WriteSettingsFile(SettingsFilePath(m_state.window.StartFolder), m_recent.entries());
     m_ending = true;
     m_ended = true;
     emit programEnding();

@@ -19,6 +19,7 @@ class PlotsScreen;
 class QAction;
 class Screen;
 class QMenu;
+struct StartupGeometry;
 class SummaryScreen;
 class ToolbarPanel;
 
@@ -80,6 +81,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The prompter and printers of the options, or the real ones.
+    void choosePrompterAndPrinters();
+    // The canvas widget and the toolbar over it.
+    void createClientArea(const StartupGeometry &start);
+    void createScreens();
     void createMenus();
     void setMenusShown(bool shown);
     void updateWindowTitle();

@@ -2,6 +2,7 @@
 
 #include "draw/Canvas.h"
 #include "shell/CommandTable.h"
+#include "shell/StartupGeometry.h"
 #include "shell/ToolIcons.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -146,8 +146,7 @@ void ToolbarPanel::ShowToolTip()
     QWidget *area = canvas ? canvas : client;
     const double areaWidth = area ? std::max(1, area->width()) : 640.0;
     const double areaHeight = area ? std::max(1, area->height()) : 350.0;
-    const QScreen *s = screen();
-    const double screenWidthTwips = (s ? s->geometry().width() : 640) * 1440.0 / (s ? s->logicalDotsPerInchX() : 96.0);
+    const double screenWidthTwips = ScreenWidthTwips(screen());
     const double leftUnits = ButtonLeftTwips(m_TipTool) * Canvas::Width / screenWidthTwips;
     const QPoint areaOrigin = area && area != client ? area->pos() : QPoint(0, 0);
     const double toolbarBottom = y() + height() - areaOrigin.y();
