@@ -115,8 +115,8 @@ void MainWindow::start()
 {
     // A team file named on the command line opens at once, without the dialog.
     if (!m_options.arguments.isEmpty()) {
-        m_PendingPath = m_options.arguments.join(u' ');
-        m_OpenPending = true;
+        m_pendingPath = m_options.arguments.join(u' ');
+        m_openPending = true;
         DoCommand(Command::Open);
     }
 }
@@ -177,25 +177,13 @@ void MainWindow::DoCommand(Command code)
     case Command::Open: {
         w.CurrentScreen = ScreenCode::Idle;
         if (!SaveBefore(QStringLiteral("Open Team File"), QStringLiteral("open another file?"))) {
-            m_OpenPending = false;
+            m_openPending = false;
             break;
         }
-        QString path;
-        if (!m_OpenPending) {
-            FileDialogRequest request;
-            request.title = QStringLiteral("Open Team File");
-            request.filter = QStringLiteral("Team Files (*.fyt)");
-            request.initialName = QStringLiteral("*.fyt");
-            request.fileMustExist = true;
-            const auto chosen = m_prompter->openFileName(request);
-            if (!chosen)
-                break;
-            path = *chosen;
-        } else {
-            path = m_PendingPath;
-        }
-        m_OpenPending = false;
-        ReadTeamFile(path);
+        const std::optional<QString> path = m_openPending ? m_pendingPath : askOpenPath();
+        m_openPending = false;
+        if (path)
+            ReadTeamFile(*path);
         break;
     }
     case Command::SaveAs:

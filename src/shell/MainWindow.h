@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QMainWindow>
 
@@ -96,6 +97,8 @@ private:
     void runToolAction(int tool);
     // The Exit command's ending: settings written, window closed.
     void endProgram();
+    // The open dialog; nothing when it is cancelled.
+    std::optional<QString> askOpenPath();
     // The save-before question of New, Open and Exit, and the save a Yes asks for; sets
     // SaveAnswer. False when the command must stop: Cancel, or a save that did not happen.
     bool SaveBefore(const QString &title, const QString &ending);
@@ -106,8 +109,9 @@ private:
     MainWindowOptions m_options;
     ProgramState m_state;
     RecentFiles m_recent;
-    bool m_OpenPending = false;
-    QString m_PendingPath;
+    // OpenPending and PendingPath: the next Open reads this path instead of showing the dialog.
+    bool m_openPending = false;
+    QString m_pendingPath;
 
     std::unique_ptr<Prompter> m_ownPrompter;
     std::unique_ptr<PrinterPageFactory> m_ownPrinters;

@@ -117,7 +117,7 @@ void MainWindow::updateRecentMenu()
 
 void MainWindow::openRecent(int index)
 {
-    m_PendingPath = m_recent.RecentFile(index);
-    m_OpenPending = true;
+    m_pendingPath = m_recent.RecentFile(index);
+    m_openPending = true;
     DoCommand(Command::Open);
 }

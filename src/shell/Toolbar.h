@@ -40,9 +40,9 @@ public:
 
     QToolButton *button(int i) const { return m_cmdTool[static_cast<std::size_t>(i)]; }
     QLabel *tipLabel() const { return m_lblTip; }
-    QTimer *tipTimer() const { return m_Timer1; }
-    std::int16_t toolUnderMouse() const { return m_ToolUnderMouse; }
-    std::int16_t tipTool() const { return m_TipTool; }
+    QTimer *tipTimer() const { return m_timer1; }
+    std::int16_t toolUnderMouse() const { return m_toolUnderMouse; }
+    std::int16_t tipTool() const { return m_tipTool; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,7 +55,7 @@ private:
     std::function<void(int)> m_onTool;
     std::array<QToolButton *, ButtonCount> m_cmdTool {};
     QLabel *m_lblTip = nullptr;
-    QTimer *m_Timer1 = nullptr;
-    std::int16_t m_ToolUnderMouse = 0;
-    std::int16_t m_TipTool = -1;
+    QTimer *m_timer1 = nullptr;
+    std::int16_t m_toolUnderMouse = 0;
+    std::int16_t m_tipTool = -1;
 };
