@@ -41,7 +41,7 @@ public:
     explicit MainWindow(MainWindowOptions options);
     ~MainWindow() override;
 
-    // Runs the start-up steps that follow the window's creation: the command-line open.
+    // Opens the team file named on the command line, if any.
     // Call once the window is shown.
     void start();
 
