@@ -361,8 +361,3 @@ OpenTarget OpenTargetFor(const QString &path)
         return {path + QStringLiteral(".fyt"), StripFolders(path)};
     return {path, FileTitleOfPath(path)};
 }
-
-QString WindowTitleFor(const QString &fileTitle)
-{
-    return QStringLiteral("Scorewell, Current File: ") + fileTitle.toUpper();
-}

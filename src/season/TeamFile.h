@@ -39,6 +39,3 @@ struct OpenTarget
     QString fileTitle;
 };
 OpenTarget OpenTargetFor(const QString &path);
-
-// "Scorewell, Current File: " and the title in capitals.
-QString WindowTitleFor(const QString &fileTitle);

@@ -1,5 +1,7 @@
 #include "shell/CanvasWidget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +20,39 @@ QPointF CanvasWidget::toCanvas(QPointF widgetPos) const
     return {widgetPos.x() * Canvas::Width / w, widgetPos.y() * Canvas::Height / h};
 }
 
+void CanvasWidget::placeControl(QWidget *control, double left, double top, double width, double height)
+{
+    const Placement placement {control, left, top, width, height};
+    auto known = std::find_if(m_placements.begin(), m_placements.end(), [control](const Placement &p) {
+        return p.control == control;
+    });
+    if (known != m_placements.end())
+        *known = placement;
+    else
+        m_placements.push_back(placement);
+    applyPlacement(placement);
+}
+
+void CanvasWidget::applyPlacement(const Placement &p)
+{
+    const double sx = width() / Canvas::Width;
+    const double sy = height() / Canvas::Height;
+    p.control->setGeometry(int(std::lround(p.left * sx)),
+                           int(std::lround(p.top * sy)),
+                           std::max(1, int(std::lround(p.width * sx))),
+                           std::max(1, int(std::lround(p.height * sy))));
+}
+
+void CanvasWidget::showArea(double x1, double y1, double x2, double y2)
+{
+    const QRect device = m_canvas.deviceRect(x1, y1, x2, y2);
+    const double dpr = devicePixelRatioF();
+    update(QRect(int(device.x() / dpr),
+                 int(device.y() / dpr),
+                 int(device.width() / dpr) + 1,
+                 int(device.height() / dpr) + 1));
+}
+
 void CanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -32,6 +67,9 @@ void CanvasWidget::resizeEvent(QResizeEvent *)
 {
     const double dpr = devicePixelRatioF();
     m_canvas.resize(QSize(int(width() * dpr), int(height() * dpr)));
+    std::erase_if(m_placements, [](const Placement &p) { return !p.control; });
+    for (const Placement &p : m_placements)
+        applyPlacement(p);
     if (onResized)
         onResized();
 }

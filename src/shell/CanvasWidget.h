@@ -3,9 +3,12 @@
 #include "draw/QtCanvas.h"
 
 #include <functional>
+#include <vector>
+#include <QPointer>
 #include <QWidget>
 
-// The client area: shows the canvas image and reports presses and moves in canvas units.
+// The client area: shows the canvas image, keeps the screens' controls at their places in canvas
+// units, and reports presses and moves in canvas units.
 class CanvasWidget : public QWidget
 {
     Q_OBJECT
@@ -16,6 +19,12 @@ public:
     // Turns device pixels of this widget into canvas units.
     QPointF toCanvas(QPointF widgetPos) const;
 
+    // Places a child control in canvas units; it keeps that place when the widget is resized.
+    void placeControl(QWidget *control, double left, double top, double width, double height);
+    // Shows what was drawn into the image inside that canvas rectangle.
+    void showArea(double x1, double y1, double x2, double y2);
+
+    // After a resize, once the controls are in their places again.
     std::function<void()> onResized;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPointF)> onMousePress;
     std::function<void(QPointF)> onMouseMove;
@@ -27,5 +36,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    struct Placement
+    {
+        QPointer<QWidget> control;
+        double left, top, width, height;
+    };
+    void applyPlacement(const Placement &placement);
+
     QtCanvas m_canvas;
+    std::vector<Placement> m_placements;
 };

@@ -6,36 +6,49 @@
 #include "results/OpponentScreen.h"
 #include "results/SummaryScreen.h"
 #include "season/NewFileScreen.h"
-#include "season/TeamFile.h"
 #include "shell/CanvasWidget.h"
 #include "shell/QtPrompter.h"
+#include "shell/StartupGeometry.h"
 #include "shell/SystemPrinter.h"
 #include "shell/Toolbar.h"
+#include "shell/WindowTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
-#include <QScreen>
 #include <QVBoxLayout>
-
-namespace {
-QString SettingsPath(const QString &startFolder)
-{
-    return startFolder + QStringLiteral("/team.ini");
-}
-} // namespace
 
 MainWindow::MainWindow(MainWindowOptions options)
     : m_options(std::move(options))
 {
     setObjectName(QStringLiteral("MainWindow"));
     WindowState &w = m_state.window;
-
-    // 1. The start-up folder, where the settings and help files are found.
+    // The settings and help files are looked for here, wherever the file dialogs go later.
     w.StartFolder = m_options.startFolder.isEmpty() ? QDir::currentPath() : m_options.startFolder;
+    choosePrompterAndPrinters();
 
+    const StartupGeometry start = StartupGeometryFor(QGuiApplication::primaryScreen());
+    w.BaseFontSize = start.baseFontSize;
+    setGeometry(start.windowRect);
+    createClientArea(start);
+    createMenus();
+
+    m_recent.load(ReadSettingsFile(SettingsFilePath(w.StartFolder)));
+    updateRecentMenu();
+    updateWindowTitle();
+    // The about box is made now and shown only when asked for.
+    m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder);
+    createScreens();
+
+    w.CurrentScreen = ScreenCode::Idle;
+    m_state.file.FileSaved = 1;
+    ReturnToIdle();
+    w.PaintAllowed = 1;
+}
+
+void MainWindow::choosePrompterAndPrinters()
+{
     if (m_options.prompter) {
         m_prompter = m_options.prompter;
     } else {
@@ -46,25 +59,14 @@ MainWindow::MainWindow(MainWindowOptions options)
         m_printers = m_options.printers;
     } else {
         m_ownPrinters = CreateSystemPrinterFactory([this] {
-            const QString folder = m_state.file.FileTitle == QLatin1String("NEW")
-                    ? m_state.window.StartFolder
-                    : QFileInfo(m_state.file.FilePath).absolutePath();
-            return folder + u'/' + m_state.file.FileTitle;
+            return PdfBaseFor(m_state.file.FilePath, m_state.file.FileTitle, m_state.window.StartFolder);
         });
         m_printers = m_ownPrinters.get();
     }
+}
 
-    // 6. Geometry and fonts: the window covers the screen; its font size follows the screen
-    // width (12 points on a 640-pixel screen).
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 640, 480);
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    const double screenTwips = screenRect.width() * 1440.0 / dpi;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(screenTwips / 800.0);
-    w.BaseFontSize = QFontInfo(font).pointSizeF();
-    setGeometry(screenRect);
-
+void MainWindow::createClientArea(const StartupGeometry &start)
+{
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
     auto *layout = new QVBoxLayout(central);
@@ -72,31 +74,22 @@ MainWindow::MainWindow(MainWindowOptions options)
     layout->setSpacing(0);
     m_canvasWidget = new CanvasWidget(central);
     // The screens' font; the menu bar keeps the system's.
-    m_canvasWidget->setFont(font);
+    m_canvasWidget->setFont(start.font);
     layout->addWidget(m_canvasWidget);
     setCentralWidget(central);
     QtCanvas &qc = m_canvasWidget->canvas();
-    qc.setFontSize(w.BaseFontSize);
-    qc.setBackgroundColor(PaletteColor(15));
+    qc.setFontSize(m_state.window.BaseFontSize);
+    qc.setBackgroundColor(PaletteColor(PaletteIndex::White));
 
     // The toolbar lies over the top of the canvas, which is blank while it shows.
     m_toolbar = new ToolbarPanel(central, [this](int i) { runToolAction(i); });
-    m_toolbar->setGeometry(0, 0, screenRect.width(), m_toolbar->panelHeight());
+    m_toolbar->setGeometry(0, 0, start.windowRect.width(), m_toolbar->panelHeight());
     m_toolbar->raise();
+}
 
-    createMenus();
-
-    // 2. Settings file into the recent-file menu items.
-    m_recent.load(ReadSettingsFile(SettingsPath(w.StartFolder)));
-    updateRecentMenu();
-
-    // 4. Window title.
-    updateWindowTitle();
-
-    // 7. About box, hidden.
-    m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder);
-
-    // 8. Every screen control, placed and hidden.
+void MainWindow::createScreens()
+{
+    // Every screen makes its controls now, placed on the canvas and hidden.
     m_newFile = std::make_unique<NewFileScreen>(m_state.season, m_state.window, *this);
     m_editor = std::make_unique<EditorScreen>(m_state, *this);
     m_summary = std::make_unique<SummaryScreen>(m_state, *this);
@@ -104,7 +97,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_plots = std::make_unique<PlotsScreen>(m_state, *this);
 
     m_canvasWidget->onResized = [this] {
-        placeAllControls();
         m_toolbar->setGeometry(0, 0, m_canvasWidget->width(), m_toolbar->panelHeight());
         // A resized image has lost its picture, so this paint is never one to skip.
         m_state.window.PaintAllowed = 1;
@@ -115,22 +107,16 @@ MainWindow::MainWindow(MainWindowOptions options)
             m_editor->mousePress(button, mods, p.x(), p.y());
     };
     m_canvasWidget->onMouseMove = [this](QPointF) { m_toolbar->ClearToolTip(); };
-
-    // 9. Idle.
-    w.CurrentScreen = ScreenCode::Idle;
-    m_state.file.FileSaved = 1;
-    ReturnToIdle();
-    w.PaintAllowed = 1;
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::start()
 {
-    // 10. A team file named on the command line opens at once.
+    // A team file named on the command line opens at once, without the dialog.
     if (!m_options.arguments.isEmpty()) {
-        m_PendingPath = m_options.arguments.join(u' ');
-        m_OpenPending = true;
+        m_pendingPath = m_options.arguments.join(u' ');
+        m_openPending = true;
         DoCommand(Command::Open);
     }
 }
@@ -191,25 +177,13 @@ void MainWindow::DoCommand(Command code)
     case Command::Open: {
         w.CurrentScreen = ScreenCode::Idle;
         if (!SaveBefore(QStringLiteral("Open Team File"), QStringLiteral("open another file?"))) {
-            m_OpenPending = false;
+            m_openPending = false;
             break;
         }
-        QString path;
-        if (!m_OpenPending) {
-            FileDialogRequest request;
-            request.title = QStringLiteral("Open Team File");
-            request.filter = QStringLiteral("Team Files (*.fyt)");
-            request.initialName = QStringLiteral("*.fyt");
-            request.fileMustExist = true;
-            const auto chosen = m_prompter->openFileName(request);
-            if (!chosen)
-                break;
-            path = *chosen;
-        } else {
-            path = m_PendingPath;
-        }
-        m_OpenPending = false;
-        ReadTeamFile(path);
+        const std::optional<QString> path = m_openPending ? m_pendingPath : askOpenPath();
+        m_openPending = false;
+        if (path)
+            ReadTeamFile(*path);
         break;
     }
     case Command::SaveAs:
@@ -328,12 +302,7 @@ PrinterPageFactory &MainWindow::printers()
 
 void MainWindow::showCanvasArea(double x1, double y1, double x2, double y2)
 {
-    const QRect device = m_canvasWidget->canvas().deviceRect(x1, y1, x2, y2);
-    const double dpr = m_canvasWidget->devicePixelRatioF();
-    m_canvasWidget->update(QRect(int(device.x() / dpr),
-                                 int(device.y() / dpr),
-                                 int(device.width() / dpr) + 1,
-                                 int(device.height() / dpr) + 1));
+    m_canvasWidget->showArea(x1, y1, x2, y2);
 }
 
 void MainWindow::setBusy(bool busy)
@@ -349,37 +318,12 @@ void MainWindow::setBusy(bool busy)
 
 void MainWindow::placeControl(QWidget *control, double left, double top, double width, double height)
 {
-    bool known = false;
-    for (auto &p : m_placements) {
-        if (p.control == control) {
-            p.left = left;
-            p.top = top;
-            p.width = width;
-            p.height = height;
-            known = true;
-        }
-    }
-    if (!known)
-        m_placements.push_back({control, left, top, width, height});
-    const double sx = m_canvasWidget->width() / Canvas::Width;
-    const double sy = m_canvasWidget->height() / Canvas::Height;
-    control->setGeometry(int(std::lround(left * sx)),
-                         int(std::lround(top * sy)),
-                         std::max(1, int(std::lround(width * sx))),
-                         std::max(1, int(std::lround(height * sy))));
-}
-
-void MainWindow::placeAllControls()
-{
-    const auto placements = m_placements;
-    for (const auto &p : placements)
-        if (p.control)
-            placeControl(p.control, p.left, p.top, p.width, p.height);
+    m_canvasWidget->placeControl(control, left, top, width, height);
 }
 
 void MainWindow::endProgram()
 {
-    WriteSettingsFile(SettingsPath(m_state.window.StartFolder), m_recent.entries());
+    WriteSettingsFile(SettingsFilePath(m_state.window.StartFolder), m_recent.entries());
     m_ending = true;
     m_ended = true;
     emit programEnding();

@@ -2,14 +2,15 @@
 
 #include "draw/ScreenHost.h"
 #include "results/ProgramState.h"
+#include "shell/CommandTable.h"
 #include "shell/HelpAbout.h"
 #include "shell/RecentFiles.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QMainWindow>
-#include <QPointer>
 
 class CanvasWidget;
 class EditorScreen;
@@ -19,6 +20,7 @@ class PlotsScreen;
 class QAction;
 class Screen;
 class QMenu;
+struct StartupGeometry;
 class SummaryScreen;
 class ToolbarPanel;
 
@@ -39,7 +41,7 @@ public:
     explicit MainWindow(MainWindowOptions options);
     ~MainWindow() override;
 
-    // Runs the start-up steps that follow the window's creation: the command-line open.
+    // Opens the team file named on the command line, if any.
     // Call once the window is shown.
     void start();
 
@@ -80,15 +82,23 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The prompter and printers of the options, or the real ones.
+    void choosePrompterAndPrinters();
+    // The canvas widget and the toolbar over it.
+    void createClientArea(const StartupGeometry &start);
+    void createScreens();
     void createMenus();
     void setMenusShown(bool shown);
     void updateWindowTitle();
     void updateRecentMenu();
     void openRecent(int index);
-    void placeAllControls();
-    void runToolAction(int index);
+    // What a menu item or tool button of the command table runs.
+    void runItemAction(const ItemAction &action);
+    void runToolAction(int tool);
     // The Exit command's ending: settings written, window closed.
     void endProgram();
+    // The open dialog; nothing when it is cancelled.
+    std::optional<QString> askOpenPath();
     // The save-before question of New, Open and Exit, and the save a Yes asks for; sets
     // SaveAnswer. False when the command must stop: Cancel, or a save that did not happen.
     bool SaveBefore(const QString &title, const QString &ending);
@@ -99,8 +109,9 @@ private:
     MainWindowOptions m_options;
     ProgramState m_state;
     RecentFiles m_recent;
-    bool m_OpenPending = false;
-    QString m_PendingPath;
+    // OpenPending and PendingPath: the next Open reads this path instead of showing the dialog.
+    bool m_openPending = false;
+    QString m_pendingPath;
 
     std::unique_ptr<Prompter> m_ownPrompter;
     std::unique_ptr<PrinterPageFactory> m_ownPrinters;
@@ -111,20 +122,11 @@ private:
     ToolbarPanel *m_toolbar = nullptr;
     std::unique_ptr<HelpAbout> m_helpAbout;
 
-    QMenu *m_mnuFile = nullptr;
-    QMenu *m_mnuOpt = nullptr;
-    QMenu *m_mnuHelp = nullptr;
-    std::array<QAction *, RecentFiles::Size> m_mnuFileRecent {};
-    QAction *m_mnuFileBar3 = nullptr;
+    std::vector<QMenu *> m_menus;
+    std::array<QAction *, RecentFiles::Size> m_recentItems {};
+    QAction *m_recentSeparator = nullptr;
     std::vector<QAction *> m_shortcutActions;
     bool m_menusShown = true;
-
-    struct Placement
-    {
-        QPointer<QWidget> control;
-        double left, top, width, height;
-    };
-    std::vector<Placement> m_placements;
 
     std::unique_ptr<NewFileScreen> m_newFile;
     std::unique_ptr<EditorScreen> m_editor;

@@ -1,4 +1,4 @@
-// Save, Save As and the reading half of Open.
+// Save, Save As, and the dialog and reading of Open.
 #include "shell/MainWindow.h"
 
 #include "season/TeamFile.h"
@@ -49,6 +49,16 @@ bool MainWindow::SaveTeamFile(int askName)
     updateRecentMenu();
     f.FileSaved = 1;
     return true;
+}
+
+std::optional<QString> MainWindow::askOpenPath()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Team File");
+    request.filter = QStringLiteral("Team Files (*.fyt)");
+    request.initialName = QStringLiteral("*.fyt");
+    request.fileMustExist = true;
+    return m_prompter->openFileName(request);
 }
 
 void MainWindow::ReadTeamFile(const QString &path)

@@ -95,6 +95,11 @@ QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entr
     return out;
 }
 
+QString SettingsFilePath(const QString &startFolder)
+{
+    return startFolder + QStringLiteral("/team.ini");
+}
+
 std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path)
 {
     // Opening a pipe would block the start-up.

@@ -32,6 +32,8 @@ private:
 inline constexpr qsizetype MaxSettingsEntryBytes = 4096;
 std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes);
 QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries);
+// "team.ini" in the start-up folder.
+QString SettingsFilePath(const QString &startFolder);
 // Missing or unreadable files read as four empty entries; a failed write is ignored.
 std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path);
 bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries);

@@ -43,6 +43,12 @@ QString SystemDefaultPrinterName()
 
 } // namespace
 
+QString PdfBaseFor(const QString &filePath, const QString &fileTitle, const QString &startFolder)
+{
+    const QString folder = fileTitle == QLatin1String("NEW") ? startFolder : QFileInfo(filePath).absolutePath();
+    return folder + u'/' + fileTitle;
+}
+
 QString UnusedPdfPath(const QString &pdfBase, const QString &printoutName)
 {
     const QString stem = QFileInfo(pdfBase + u'-' + printoutName).absoluteFilePath();

@@ -15,5 +15,9 @@ std::unique_ptr<PrinterPageFactory> CreateSystemPrinterFactory(std::function<QSt
 std::unique_ptr<PrinterPageFactory> CreateSystemPrinterFactory(std::function<QString()> pdfBase,
                                                                std::function<QString()> defaultPrinterName);
 
+// The pdfBase of the season in the window: beside its team file, or for an untitled season
+// ("NEW") in the start-up folder.
+QString PdfBaseFor(const QString &filePath, const QString &fileTitle, const QString &startFolder);
+
 // `<pdfBase>-<printoutName>.pdf`, or with -2, -3 ... before ".pdf" when that file exists.
 QString UnusedPdfPath(const QString &pdfBase, const QString &printoutName);

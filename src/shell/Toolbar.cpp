@@ -1,6 +1,8 @@
 #include "shell/Toolbar.h"
 
 #include "draw/Canvas.h"
+#include "shell/CommandTable.h"
+#include "shell/StartupGeometry.h"
 #include "shell/ToolIcons.h"
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -16,31 +17,8 @@ constexpr int PanelHeightTwips = 615;
 constexpr int ButtonTopTwips = 120;
 constexpr int ButtonSizeTwips = 375;
 constexpr std::array<int, ToolbarPanel::ButtonCount> ButtonLefts = {120, 480, 840, 1200, 1560, 1920, 2280, 3000};
+static_assert(ToolbarPanel::ButtonCount == ToolIcons::Count, "a picture for every tool button");
 } // namespace
-
-QString ToolbarPanel::TipText(int i)
-{
-    switch (i) {
-    case 0:
-        return QStringLiteral("New Team File");
-    case 1:
-        return QStringLiteral("Open Team File");
-    case 2:
-        return QStringLiteral("Save Team File");
-    case 3:
-        return QStringLiteral("Edit Team File");
-    case 4:
-        return QStringLiteral("Team Results Plots");
-    case 5:
-        return QStringLiteral("Team Results Summary");
-    case 6:
-        return QStringLiteral("Opponent Results Summary");
-    case 7:
-        return QStringLiteral("Help!");
-    default:
-        return {};
-    }
-}
 
 int ToolbarPanel::ButtonLeftTwips(int i)
 {
@@ -61,10 +39,10 @@ ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
     // Moves over the bare panel clear the tip.
     setMouseTracking(true);
 
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_Timer1->setInterval(1000);
-    connect(m_Timer1, &QTimer::timeout, this, &ToolbarPanel::ShowToolTip);
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, &ToolbarPanel::ShowToolTip);
 
     const int size = twipsToPixelsX(ButtonSizeTwips);
     const qreal dpr = devicePixelRatioF();
@@ -82,7 +60,7 @@ ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
         b->setFocusPolicy(Qt::NoFocus);
         // The tips are our own label, not the toolkit's.
         b->setToolTip(QString());
-        b->setAccessibleName(TipText(i));
+        b->setAccessibleName(ToolTipText(i));
         b->setMouseTracking(true);
         b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, i] {
@@ -124,13 +102,13 @@ void ToolbarPanel::hideTip()
 
 void ToolbarPanel::stopTimer()
 {
-    m_Timer1->stop();
+    m_timer1->stop();
 }
 
 void ToolbarPanel::ClearToolTip()
 {
-    m_TipTool = -1;
-    m_Timer1->stop();
+    m_tipTool = -1;
+    m_timer1->stop();
     m_lblTip->hide();
 }
 
@@ -142,22 +120,22 @@ int ToolbarPanel::panelHeight() const
 void ToolbarPanel::ToolMouseMove(int i)
 {
     // This button's tip is showing, or was shown and the mouse has not left the buttons since.
-    if (i == m_TipTool)
+    if (i == m_tipTool)
         return;
     m_lblTip->hide();
     // A running timer keeps counting, so moving along the buttons shows the next tip sooner.
-    if (!m_Timer1->isActive())
-        m_Timer1->start();
-    m_ToolUnderMouse = static_cast<std::int16_t>(i);
+    if (!m_timer1->isActive())
+        m_timer1->start();
+    m_toolUnderMouse = static_cast<std::int16_t>(i);
 }
 
 void ToolbarPanel::ShowToolTip()
 {
-    if (m_ToolUnderMouse == m_TipTool)
+    if (m_toolUnderMouse == m_tipTool)
         return;
-    m_TipTool = m_ToolUnderMouse;
-    m_Timer1->stop();
-    m_lblTip->setText(TipText(m_TipTool));
+    m_tipTool = m_toolUnderMouse;
+    m_timer1->stop();
+    m_lblTip->setText(ToolTipText(m_tipTool));
     m_lblTip->adjustSize();
 
     // Placed in canvas units: the button's left over the screen's width in twips, and one unit
@@ -168,9 +146,8 @@ void ToolbarPanel::ShowToolTip()
     QWidget *area = canvas ? canvas : client;
     const double areaWidth = area ? std::max(1, area->width()) : 640.0;
     const double areaHeight = area ? std::max(1, area->height()) : 350.0;
-    const QScreen *s = screen();
-    const double screenWidthTwips = (s ? s->geometry().width() : 640) * 1440.0 / (s ? s->logicalDotsPerInchX() : 96.0);
-    const double leftUnits = ButtonLeftTwips(m_TipTool) * Canvas::Width / screenWidthTwips;
+    const double screenWidthTwips = ScreenWidthTwips(screen());
+    const double leftUnits = ButtonLeftTwips(m_tipTool) * Canvas::Width / screenWidthTwips;
     const QPoint areaOrigin = area && area != client ? area->pos() : QPoint(0, 0);
     const double toolbarBottom = y() + height() - areaOrigin.y();
     const double topUnits = toolbarBottom * Canvas::Height / areaHeight + 1;

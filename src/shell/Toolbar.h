@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CommandTable.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,9 +16,10 @@ class ToolbarPanel : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int ButtonCount = 8;
+    // One button for each tool index of the command table.
+    static constexpr int ButtonCount = ToolCount;
 
-    // `onTool` runs the action of tool button i (0..7).
+    // `onTool` runs the action of tool button i, the command table's row of that tool index.
     ToolbarPanel(QWidget *parent, std::function<void(int)> onTool);
 
     // Hides the tip label (every command does this first).
@@ -32,15 +35,14 @@ public:
     // Timer1's tick.
     void ShowToolTip();
 
-    static QString TipText(int i);
     // Left edge of button i in twips from the panel's left edge.
     static int ButtonLeftTwips(int i);
 
     QToolButton *button(int i) const { return m_cmdTool[static_cast<std::size_t>(i)]; }
     QLabel *tipLabel() const { return m_lblTip; }
-    QTimer *tipTimer() const { return m_Timer1; }
-    std::int16_t toolUnderMouse() const { return m_ToolUnderMouse; }
-    std::int16_t tipTool() const { return m_TipTool; }
+    QTimer *tipTimer() const { return m_timer1; }
+    std::int16_t toolUnderMouse() const { return m_toolUnderMouse; }
+    std::int16_t tipTool() const { return m_tipTool; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,7 +55,7 @@ private:
     std::function<void(int)> m_onTool;
     std::array<QToolButton *, ButtonCount> m_cmdTool {};
     QLabel *m_lblTip = nullptr;
-    QTimer *m_Timer1 = nullptr;
-    std::int16_t m_ToolUnderMouse = 0;
-    std::int16_t m_TipTool = -1;
+    QTimer *m_timer1 = nullptr;
+    std::int16_t m_toolUnderMouse = 0;
+    std::int16_t m_tipTool = -1;
 };

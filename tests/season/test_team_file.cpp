@@ -226,7 +226,6 @@ private slots:
         const OpenTarget t = OpenTargetFor(path);
         QCOMPARE(t.filePath, filePath);
         QCOMPARE(t.fileTitle, title);
-        QCOMPARE(WindowTitleFor(title), QStringLiteral("Scorewell, Current File: ") + title.toUpper());
         QCOMPARE(FileTitleOfPath(QStringLiteral("/a/b/LIONS.fyt")), QStringLiteral("LIONS"));
     }
 

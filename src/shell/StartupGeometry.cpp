@@ -1,0 +1,26 @@
+#include "shell/StartupGeometry.h"
+
+#include <QFontInfo>
+#include <QScreen>
+
+namespace {
+constexpr QRect NoScreen(0, 0, 640, 480);
+constexpr double NoScreenDpi = 96.0;
+} // namespace
+
+double ScreenWidthTwips(const QScreen *screen)
+{
+    const QRect rect = screen ? screen->geometry() : NoScreen;
+    const double dpi = screen ? screen->logicalDotsPerInchX() : NoScreenDpi;
+    return rect.width() * 1440.0 / dpi;
+}
+
+StartupGeometry StartupGeometryFor(const QScreen *screen)
+{
+    StartupGeometry g;
+    g.windowRect = screen ? screen->geometry() : NoScreen;
+    g.font = QFont(QStringLiteral("Arial"));
+    g.font.setPointSizeF(ScreenWidthTwips(screen) / 800.0);
+    g.baseFontSize = QFontInfo(g.font).pointSizeF();
+    return g;
+}

@@ -1,0 +1,6 @@
+#include "shell/WindowTitle.h"
+
+QString WindowTitleFor(const QString &fileTitle)
+{
+    return QStringLiteral("Scorewell, Current File: ") + fileTitle.toUpper();
+}
