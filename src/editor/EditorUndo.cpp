@@ -96,6 +96,26 @@ void JoinChanges(SeasonChange &earlier, const SeasonChange &later)
     earlier.numGamesAfter = later.numGamesAfter;
 }
 
+bool OnlyPadsOpponents(const SeasonChange &change)
+{
+    if (change.numGamesBefore != change.numGamesAfter)
+        return false;
+    auto unpadded = [](QString text) {
+        while (text.endsWith(u' '))
+            text.chop(1);
+        return text;
+    };
+    for (const SeasonChange::Row &r : change.rows) {
+        GameRowState b = r.before;
+        GameRowState a = r.after;
+        b.Opponent = unpadded(b.Opponent);
+        a.Opponent = unpadded(a.Opponent);
+        if (b != a)
+            return false;
+    }
+    return true;
+}
+
 std::vector<ChangedCell> ChangedCells(const SeasonChange &change, int pageTop, int pageBottom)
 {
     std::vector<ChangedCell> cells;

@@ -73,6 +73,10 @@ void ApplyChange(Season &season, const SeasonChange &change, ChangeSide side);
 // last after, and rows that end as they began drop out.
 void JoinChanges(SeasonChange &earlier, const SeasonChange &later);
 
+// Whether the change only padded opponent names with spaces (every commit pads the name it
+// stores): nothing on the screen shows it.
+bool OnlyPadsOpponents(const SeasonChange &change);
+
 // A cell of the page to draw again: field 1..6, or RecordCell (7) for the W-L cell.
 struct ChangedCell
 {

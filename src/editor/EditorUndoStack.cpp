@@ -1,5 +1,6 @@
 #include "editor/EditorUndoStack.h"
 
+#include <utility>
 #include <QUndoCommand>
 
 namespace {
@@ -24,6 +25,13 @@ public:
         if (m_done)
             m_show(m_change, ChangeSide::After, m_after);
         m_done = true;
+    }
+
+    void append(const SeasonChange &later) { JoinChanges(m_change, later); }
+    void prepend(SeasonChange earlier)
+    {
+        JoinChanges(earlier, m_change);
+        m_change = std::move(earlier);
     }
 
     int id() const override { return m_run >= 0 ? JoinableStepId : -1; }
@@ -63,7 +71,24 @@ void EditorUndoStack::record(const SeasonChange &change,
 {
     if (change.isEmpty())
         return;
-    m_stack.push(new Step(m_show, change, before, after, joinable ? m_run : -1));
+    if (OnlyPadsOpponents(change)) {
+        // Passing an opponent pads its name: no step of its own, which would undo nothing to
+        // be seen, and no lost redo. It goes with the step before it, or while there is none
+        // with the next one, so that the season still goes back exactly.
+        if (m_stack.index() > 0)
+            stepAt(m_stack.index() - 1)->append(change);
+        else if (m_pending.rows.empty())
+            m_pending = change;
+        else
+            JoinChanges(m_pending, change);
+        return;
+    }
+    SeasonChange whole = change;
+    if (!m_pending.rows.empty()) {
+        whole = std::exchange(m_pending, {});
+        JoinChanges(whole, change);
+    }
+    m_stack.push(new Step(m_show, std::move(whole), before, after, joinable ? m_run : -1));
     if (!joinable)
         endJoining();
 }
@@ -75,8 +100,15 @@ void EditorUndoStack::endJoining()
 
 void EditorUndoStack::clear()
 {
+    m_pending = {};
     m_stack.clear();
     endJoining();
+}
+
+EditorUndoStack::Step *EditorUndoStack::stepAt(int index)
+{
+    // Every command on the stack is a Step of this class's own making.
+    return const_cast<Step *>(static_cast<const Step *>(m_stack.command(index)));
 }
 
 bool EditorUndoStack::undo()
@@ -93,6 +125,9 @@ bool EditorUndoStack::redo()
     endJoining();
     if (!m_stack.canRedo())
         return false;
+    // Padding made after undoing everything lies below the step redone.
+    if (!m_pending.rows.empty())
+        stepAt(m_stack.index())->prepend(std::exchange(m_pending, {}));
     m_stack.redo();
     return true;
 }

@@ -33,8 +33,10 @@ public:
 
 private:
     class Step;
+    Step *stepAt(int index);
 
     ShowStep m_show; // before the stack: its steps refer to it
     QUndoStack m_stack;
     int m_run = 0;
+    SeasonChange m_pending; // padding made while no step was done, for the next step
 };
