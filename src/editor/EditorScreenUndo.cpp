@@ -33,8 +33,8 @@ bool EditorScreen::undoKey(int key, Qt::KeyboardModifiers mods)
 void EditorScreen::recordCommit(int g, const GameRowState &before)
 {
     Season &s = m_state.season;
-    // A new score shows in the W-L cell once the cell is left; the step holds that record
-    // already, so that undoing it puts back the record the cell showed before.
+    // A new score reaches the W-L cell once the cell is left. Its record is taken now, so that
+    // the step holds the records of both sides and undo and redo can draw either as stored.
     if (s.TeamScore[g] != before.TeamScore || s.OppScore[g] != before.OppScore)
         RecordStep(s, g);
     const EditCursor here = CursorOf(m_ed);
