@@ -1,6 +1,7 @@
 #include "editor/EditorDrawing.h"
 
 #include "draw/CellPrimitives.h"
+#include "editor/EditorUndo.h"
 
 namespace {
 constexpr double NoteCellWidth = 120.0;
@@ -125,7 +126,16 @@ void EditorPainter::DrawNoteCell(int line, int g)
 
 void EditorPainter::DrawRecordCell(int line, int g)
 {
-    const QChar letter = RecordStep(season, g);
+    drawRecord(line, g, RecordStep(season, g));
+}
+
+void EditorPainter::DrawStoredRecordCell(int line, int g)
+{
+    drawRecord(line, g, ResultLetter(season, g));
+}
+
+void EditorPainter::drawRecord(int line, int g, QChar letter)
+{
     canvas.fillRect(384.0, LineTop(line), 472.0, LineBottom(line), PaletteColor(PaletteIndex::Blue));
     CellFont font(canvas, cellFontSize(), baseFontSize);
     if (!letter.isNull())
@@ -164,7 +174,7 @@ void EditorPainter::DrawFieldCell(int field, int line, int g)
     }
 }
 
-void EditorPainter::DrawPageRows(int pageTop, int pageBottom)
+void EditorPainter::DrawPageRows(int pageTop, int pageBottom, RecordDrawing records)
 {
     canvas.fillRect(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2, PaletteColor(PaletteIndex::Blue));
     int line = 11;
@@ -177,7 +187,10 @@ void EditorPainter::DrawPageRows(int pageTop, int pageBottom)
         DrawUsCell(line, g);
         DrawThemCell(line, g);
         DrawNoteCell(line, g);
-        DrawRecordCell(line, g);
+        if (records == RecordDrawing::Stored)
+            DrawStoredRecordCell(line, g);
+        else
+            DrawRecordCell(line, g);
     }
 }
 

@@ -24,10 +24,17 @@ struct EditorPainter
     void DrawNoteCell(int line, int g);
     // Runs the running-record step of game g, then draws its letter and record.
     void DrawRecordCell(int line, int g);
+    // The letter and the record of game g as they are stored, without the running-record step
+    // (an undo puts back records that may lag behind the scores above them).
+    void DrawStoredRecordCell(int line, int g);
     // The cell of one field (1..6).
     void DrawFieldCell(int field, int line, int g);
+    enum class RecordDrawing { Step, Stored };
     // Every row of the page, top to bottom, on the blue rows area.
-    void DrawPageRows(int pageTop, int pageBottom);
+    void DrawPageRows(int pageTop, int pageBottom, RecordDrawing records = RecordDrawing::Step);
+
+private:
+    void drawRecord(int line, int g, QChar letter);
 };
 
 // The sample widths of the cells in the canvas's font at `points`.

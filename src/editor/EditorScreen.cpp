@@ -1,6 +1,7 @@
 #include "editor/EditorScreen.h"
 
 #include "editor/EditorDrawing.h"
+#include "editor/EditorUndoStack.h"
 #include "editor/GameListPrintout.h"
 #include "results/PrintFrame.h"
 
@@ -98,6 +99,10 @@ EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
     m_scroll->hide();
     connect(m_scroll, &QScrollBar::valueChanged, this, &EditorScreen::onScrollChanged);
 
+    m_undo = std::make_unique<EditorUndoStack>(
+            [this](const SeasonChange &change, ChangeSide side, const EditCursor &cursor) {
+                showUndoStep(change, side, cursor);
+            });
     measure();
 }
 
@@ -147,6 +152,7 @@ void EditorScreen::enter()
     Season &s = m_state.season;
     m_host.canvas().clear();
     StartEditing(m_ed, s);
+    m_undo->clear();
     measure();
     for (QPushButton *b : m_done)
         b->show();
@@ -237,6 +243,7 @@ void EditorScreen::CommitEditField()
     m_ed.StayOnField = false;
     const int f = m_ed.EditField;
     const int g = m_ed.EditGame;
+    const GameRowState before = RowState(m_state.season, g);
     const CommitOutcome out = CommitField(m_state.season, f, g, box(f)->text());
     m_ed.StayOnField = out.stayOnField;
     if (out.boxText)
@@ -245,6 +252,7 @@ void EditorScreen::CommitEditField()
     painter(m_host.canvas()).DrawFieldCell(f, line, g);
     const CanvasArea a = FieldCellArea(f, line, m_cellWidths);
     showArea(a.x1, a.y1, a.x2, a.y2);
+    recordCommit(g, before);
 }
 
 void EditorScreen::PlaceEditPage()
@@ -289,6 +297,8 @@ bool EditorScreen::eventFilter(QObject *watched, QEvent *event)
     auto *k = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const int key = k->key();
+    if (undoKey(key, mods))
+        return true;
 
     // Navigation keys.
     if (mods == Qt::NoModifier) {
@@ -347,9 +357,11 @@ void EditorScreen::changeHomeAway(bool copyFromAbove)
 {
     Season &s = m_state.season;
     const int g = m_ed.EditGame;
+    const GameRowState before = RowState(s, g);
     const std::int16_t code = copyFromAbove ? s.HomeAway[g - 1] : ToggledHomeAway(s.HomeAway[g]);
     s.HomeAway[g] = code;
     setBoxText(EditorField::HomeAway, HomeAwayText(code));
+    recordHomeAway(g, before);
 }
 
 void EditorScreen::move(Move m)
@@ -458,6 +470,7 @@ void EditorScreen::onOk()
 {
     CommitEditField();
     m_state.season.FindLastPlayedGame();
+    m_undo->clear();
     hideControls();
     m_host.ReturnToIdle();
 }
@@ -465,6 +478,7 @@ void EditorScreen::onOk()
 void EditorScreen::onInsertRow()
 {
     CommitEditField();
+    const UndoSnapshot undo = undoSnapshot();
     Season &s = m_state.season;
     if (InsertGame(s, m_ed.EditGame)) {
         if (m_ed.EditPageBottom < EditPageRows)
@@ -474,12 +488,14 @@ void EditorScreen::onInsertRow()
         m_ed.DrawnTopGame = 0;
         RefreshEditGrid();
     }
+    recordRowOperation(undo);
     focusCurrentBox();
 }
 
 void EditorScreen::onDeleteRow()
 {
     CommitEditField();
+    const UndoSnapshot undo = undoSnapshot();
     Season &s = m_state.season;
     const int before = s.NumGames;
     if (DeleteGame(s, m_ed.EditGame)) {
@@ -491,15 +507,18 @@ void EditorScreen::onDeleteRow()
         m_ed.DrawnTopGame = 0;
         RefreshEditGrid();
     }
+    recordRowOperation(undo);
     focusCurrentBox();
 }
 
 void EditorScreen::onRecalc()
 {
     CommitEditField();
+    const UndoSnapshot undo = undoSnapshot();
     RecalcRecords(m_state.season);
     m_ed.DrawnTopGame = 0;
     RefreshEditGrid();
+    recordRowOperation(undo);
     focusCurrentBox();
 }
 

@@ -3,11 +3,14 @@
 #include "draw/Screen.h"
 #include "draw/ScreenHost.h"
 #include "editor/EditorCursor.h"
+#include "editor/EditorUndo.h"
 #include "results/ProgramState.h"
 
 #include <array>
+#include <memory>
 #include <QObject>
 
+class EditorUndoStack;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -35,6 +38,7 @@ public:
     void commitForClose();
 
     const EditorState &editorState() const { return m_ed; }
+    const EditorUndoStack &undoStack() const { return *m_undo; }
 
     // The editor's operations, also reached from its keys, mouse and buttons.
     void RefreshEditGrid();
@@ -71,6 +75,21 @@ private:
     void onRecalc();
     void onPrint();
 
+    // Undo and redo (EditorScreenUndo.cpp).
+    struct UndoSnapshot
+    {
+        Season season;
+        EditCursor cursor;
+    };
+    bool undoKey(int key, Qt::KeyboardModifiers mods);
+    void recordCommit(int g, const GameRowState &before);
+    void recordHomeAway(int g, const GameRowState &before);
+    UndoSnapshot undoSnapshot() const;
+    void recordRowOperation(const UndoSnapshot &before);
+    void showUndoStep(const SeasonChange &change, ChangeSide side, const EditCursor &cursor);
+    void drawStoredCell(EditorPainter &p, int field, int g);
+    void forgetTyping(int field);
+
     ProgramState &m_state;
     ScreenHost &m_host;
     EditorState m_ed;
@@ -80,4 +99,5 @@ private:
     std::array<QPushButton *, EditorButtonCount> m_done {};
     QScrollBar *m_scroll = nullptr;
     bool m_editorScrollChange = false;
+    std::unique_ptr<EditorUndoStack> m_undo;
 };
