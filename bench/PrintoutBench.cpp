@@ -6,7 +6,7 @@
 #include "plots/PlotPrintout.h"
 #include "results/OpponentCore.h"
 #include "results/ProgramState.h"
-#include "results/SummaryCore.h"
+#include "results/SummaryPrintout.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -43,8 +43,9 @@ void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)
 
 void PrintSummaryPdf(benchmark::State &state)
 {
-    ProgramState program = FullState();
-    PrintToPdf(state, [&](PrinterPage &page) { return PrintTeamSummary(page, program); });
+    const ProgramState program = FullState();
+    const SummaryFigures figures = SummaryFiguresFor(program.season, program.stats);
+    PrintToPdf(state, [&](PrinterPage &page) { return PrintTeamSummary(page, figures, program.file.FileTitle); });
 }
 BENCHMARK(PrintSummaryPdf)->Unit(benchmark::kMillisecond);
 
