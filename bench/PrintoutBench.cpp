@@ -4,7 +4,9 @@
 #include "editor/EditorCursor.h"
 #include "editor/GameListPrintout.h"
 #include "plots/PlotPrintout.h"
-#include "results/OpponentCore.h"
+#include "results/OpponentFigures.h"
+#include "results/OpponentList.h"
+#include "results/OpponentPrintout.h"
 #include "results/ProgramState.h"
 #include "results/SummaryPrintout.h"
 
@@ -67,9 +69,8 @@ void PrintOpponentPdf(benchmark::State &state)
     choice.ChosenOpponent = OpponentAt(choice, 1);
     OpponentResults results;
     ComputeOpponentResults(program.season, choice.ChosenOpponent, results);
-    const QString title = OpponentResultsTitle(results, choice.ChosenOpponent);
     PrintToPdf(state, [&](PrinterPage &page) {
-        return PrintOpponentResults(page, program.season, program.file.FileTitle, results, title);
+        return PrintOpponentResults(page, program.season, program.file.FileTitle, results);
     });
 }
 BENCHMARK(PrintOpponentPdf)->Unit(benchmark::kMillisecond);
