@@ -80,7 +80,6 @@ void PrintPlotPdf(benchmark::State &state)
     ProgramState program = FullState();
     PlotState plot;
     ChoosePlot(plot, int(state.range(0)), program.stats);
-    ComputePlotAxes(plot, program.stats);
     PrintToPdf(state, [&](PrinterPage &page) { return PrintPlot(page, plot, program.stats, program.file.FileTitle); });
 }
 BENCHMARK(PrintPlotPdf)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);

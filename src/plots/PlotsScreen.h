@@ -32,8 +32,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void paintMenu(Canvas &canvas);
-    void paintPlot(Canvas &canvas);
+    void paintMenu(Canvas &canvas) const;
+    void paintPlot(Canvas &canvas) const;
     void ShowPlotsMenu();
     void plotTitleClicked(int i);
     void okClicked();

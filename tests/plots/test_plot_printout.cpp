@@ -43,7 +43,6 @@ std::unique_ptr<Printed> Print(const Season &season, int plotNumber, const QStri
     auto p = std::make_unique<Printed>();
     ComputeStatistics(season, p->stats);
     ChoosePlot(p->plot, plotNumber, p->stats);
-    ComputePlotAxes(p->plot, p->stats);
     p->ok = PrintPlot(p->page, p->plot, p->stats, title);
     return p;
 }

@@ -62,7 +62,6 @@ struct Plots
     {
         PlotState p;
         ChoosePlot(p, plot, app.state().stats);
-        ComputePlotAxes(p, app.state().stats);
         return p.axis;
     }
 
@@ -187,6 +186,9 @@ private slots:
         QVERIFY(p.gscroll()->hasFocus());
         for (int i = 0; i < 23; ++i)
             QCOMPARE(p.label(i)->isVisible(), i != 7); // one series
+        // The panel describes the last game before the cursor has moved.
+        QCOMPARE(p.label(0)->text(), QStringLiteral("8"));
+        QCOMPARE(p.label(2)->text(), QStringLiteral("04/08/24"));
         QCOMPARE(p.at(2, 2), Yellow);
 
         p.click(p.done(1));
