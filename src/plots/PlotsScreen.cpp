@@ -155,7 +155,7 @@ void PlotsScreen::ShowPlotsMenu()
         b->show();
 }
 
-void PlotsScreen::paint(Canvas &canvas)
+void PlotsScreen::paint(Canvas &canvas) const
 {
     if (m_state.window.CurrentScreen == ScreenCode::PlotDisplay)
         paintPlot(canvas);
