@@ -261,8 +261,9 @@ void DrawPlotScreen(Canvas &canvas, const PlotState &plot, const Season &season,
 
     DrawPanel(canvas, plot, season);
 
-    // The cursor stands at the selected game; erasing it there first leaves what a step of the
-    // cursor would.
+    // Whenever the display is painted the cursor stands at the selected game (choosing a plot
+    // puts it there, every step moves it there at once), so this erases and draws it in one
+    // place and leaves the picture a cursor step leaves.
     DrawGameCursor(canvas, plot, stats);
 }
 

@@ -27,7 +27,7 @@ struct PlotState
     PlotDefinition def = LoadPlotDefinition(1);
     AxisState axis;
     int SelectedGame = 1;
-    int CursorGame = 1; // where the cursor stands on the canvas
+    int CursorGame = 1; // where the cursor is drawn; SelectedGame again once it has moved
     int PlotReady = 0; // 1 once the chosen plot has been drawn: the cursor may move then
 };
 
