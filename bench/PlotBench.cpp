@@ -49,7 +49,8 @@ private:
     std::array<QLabel *, 23> m_labels {};
 };
 
-// The whole plot drawn by DrawPlotScreen into the window's canvas, panel labels included.
+// The whole plot drawn by DrawPlotScreen into the window's canvas, with the panel labels
+// filled as choosing the plot fills them.
 void DrawPlotScreenFull(benchmark::State &state)
 {
     const int k = int(state.range(0));
@@ -62,8 +63,10 @@ void DrawPlotScreenFull(benchmark::State &state)
     ChoosePlot(plot, k, w.state().stats);
     plot.SelectedGame = plot.CursorGame = w.state().stats.PlayedGames;
     for (auto _ : state) {
-        TimeIteration(state,
-                      [&] { DrawPlotScreen(w.window().canvas(), plot, w.state().season, w.state().stats, labels); });
+        TimeIteration(state, [&] {
+            FillPanelLabels(labels, plot, w.state().season, w.state().stats);
+            DrawPlotScreen(w.window().canvas(), plot, w.state().season, w.state().stats);
+        });
         BenchWindow::settle();
     }
 }

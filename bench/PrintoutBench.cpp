@@ -4,9 +4,11 @@
 #include "editor/EditorCursor.h"
 #include "editor/GameListPrintout.h"
 #include "plots/PlotPrintout.h"
-#include "results/OpponentCore.h"
+#include "results/OpponentFigures.h"
+#include "results/OpponentList.h"
+#include "results/OpponentPrintout.h"
 #include "results/ProgramState.h"
-#include "results/SummaryCore.h"
+#include "results/SummaryPrintout.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -43,8 +45,9 @@ void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)
 
 void PrintSummaryPdf(benchmark::State &state)
 {
-    ProgramState program = FullState();
-    PrintToPdf(state, [&](PrinterPage &page) { return PrintTeamSummary(page, program); });
+    const ProgramState program = FullState();
+    const SummaryFigures figures = SummaryFiguresFor(program.season, program.stats);
+    PrintToPdf(state, [&](PrinterPage &page) { return PrintTeamSummary(page, figures, program.file.FileTitle); });
 }
 BENCHMARK(PrintSummaryPdf)->Unit(benchmark::kMillisecond);
 
@@ -66,9 +69,8 @@ void PrintOpponentPdf(benchmark::State &state)
     choice.ChosenOpponent = OpponentAt(choice, 1);
     OpponentResults results;
     ComputeOpponentResults(program.season, choice.ChosenOpponent, results);
-    const QString title = OpponentResultsTitle(results, choice.ChosenOpponent);
     PrintToPdf(state, [&](PrinterPage &page) {
-        return PrintOpponentResults(page, program.season, program.file.FileTitle, results, title);
+        return PrintOpponentResults(page, program.season, program.file.FileTitle, results);
     });
 }
 BENCHMARK(PrintOpponentPdf)->Unit(benchmark::kMillisecond);
@@ -78,7 +80,6 @@ void PrintPlotPdf(benchmark::State &state)
     ProgramState program = FullState();
     PlotState plot;
     ChoosePlot(plot, int(state.range(0)), program.stats);
-    ComputePlotAxes(plot, program.stats);
     PrintToPdf(state, [&](PrinterPage &page) { return PrintPlot(page, plot, program.stats, program.file.FileTitle); });
 }
 BENCHMARK(PrintPlotPdf)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);

@@ -177,14 +177,19 @@ void EditorScreen::enter()
     focusCurrentBox();
 }
 
-void EditorScreen::paint(Canvas &canvas)
+void EditorScreen::paint(Canvas &canvas) const
 {
-    m_ed.DrawnTopGame = 0;
-    measure();
+    // The one paint that does not only read. The editor's full drawing is RefreshEditGrid on
+    // a page marked undrawn: it runs the running record of every row it draws, measures the
+    // cells at the window's present size, and loads, places and focuses the edit box. Until
+    // the editor works those out apart from its drawing, its paint writes its own state.
+    auto &editor = const_cast<EditorScreen &>(*this);
+    editor.m_ed.DrawnTopGame = 0;
+    editor.measure();
     DrawEditorFrame(canvas, m_host.baseFontSize(), m_state.file.FileTitle, m_state.season.TrackTies == 1);
     if (m_ed.EditField == EditorField::HomeAway)
         DrawHomeAwayHint(canvas, m_host.baseFontSize());
-    RefreshEditGrid();
+    editor.RefreshEditGrid();
 }
 
 void EditorScreen::RefreshEditGrid()

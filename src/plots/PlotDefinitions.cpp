@@ -60,6 +60,6 @@ PlotDefinition LoadPlotDefinition(int k)
     d.PlotStyle = r.style;
     d.VerticalGrid = 0;
     d.HorizontalGrid = 1;
-    d.SeriesColor = {0, 9, 12};
+    d.SeriesColor = {0, PaletteIndex::LightBlue, PaletteIndex::LightRed};
     return d;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/Color.h"
+
 #include <array>
 #include <QString>
 
@@ -18,7 +20,7 @@ struct PlotDefinition
     int PlotStyle = Lines;
     int VerticalGrid = 0;
     int HorizontalGrid = 1;
-    std::array<int, 3> SeriesColor {0, 9, 12}; // light blue, light red
+    std::array<int, 3> SeriesColor {0, PaletteIndex::LightBlue, PaletteIndex::LightRed};
 
     bool isBars() const { return PlotStyle == Bars; }
 };

@@ -10,6 +10,6 @@
 int NearestEven(double x);
 
 // The plot printout on `page`: the plot turned so that games run down the page, then its
-// text block, new page and end of document. Uses the axis state of the last drawing.
+// text block, new page and end of document, from the plot as ChoosePlot left it.
 // False when the device failed.
 bool PrintPlot(PrinterPage &page, const PlotState &plot, const Statistics &stats, const QString &fileTitle);

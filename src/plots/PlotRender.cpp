@@ -1,14 +1,17 @@
 #include "plots/PlotRender.h"
 
 #include "draw/CellPrimitives.h"
+#include "draw/Color.h"
 #include "draw/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
 
+using namespace PaletteIndex;
+
 namespace {
 
-constexpr int CursorColor = 5;
+constexpr int CursorColor = Magenta;
 constexpr double CursorRadius = 5.0;
 constexpr double CursorAspect = 11.0 / 6.0;
 // The ellipse's radius is its vertical one; the horizontal one is that over the aspect.
@@ -22,7 +25,7 @@ double SeriesY(const PlotState &plot, const Statistics &stats, int k, int i)
 void DrawZeroLine(Canvas &canvas, const AxisState &axis)
 {
     const double y = ValueToY(axis, 0);
-    canvas.line(GameToX(axis, axis.GameAxisLow), y, GameToX(axis, axis.GameAxisHigh), y, PaletteColor(0));
+    canvas.line(GameToX(axis, axis.GameAxisLow), y, GameToX(axis, axis.GameAxisHigh), y, PaletteColor(Black));
 }
 
 void DrawBar(Canvas &canvas, const PlotState &plot, const Statistics &stats, int k, int i)
@@ -43,49 +46,49 @@ void DrawHorizontalGrid(Canvas &canvas, const AxisState &axis)
     const double x2 = GameToX(axis, axis.GameAxisHigh);
     for (int j = 1; j <= axis.ValueAxisIntervals - 1; ++j) {
         const double y = ValueToY(axis, axis.ValueAxisLow + axis.ValueAxisStep * j);
-        canvas.line(x1, y, x2, y, PaletteColor(0));
+        canvas.line(x1, y, x2, y, PaletteColor(Black));
     }
 }
 
 void DrawPanel(Canvas &canvas, const PlotState &plot, const Season &season)
 {
     const PlotDefinition &d = plot.def;
-    canvas.fillRect(484, 6, 636, 343, PaletteColor(0));
+    canvas.fillRect(484, 6, 636, 343, PaletteColor(Black));
     canvas.setPenWidth(1);
-    canvas.frameRect(484, 6, 636, 343, PaletteColor(12));
+    canvas.frameRect(484, 6, 636, 343, PaletteColor(LightRed));
     for (double y : {91.0, 133.0, 283.5, 315.0})
-        canvas.line(484, y, 636, y, PaletteColor(12));
+        canvas.line(484, y, 636, y, PaletteColor(LightRed));
 
     canvas.setFontBold(false);
-    PrintCenteredAtCell(canvas, 14, 2, 71, d.PlotTitle.left(18));
-    PrintCenteredAtCell(canvas, 14, 11, 71, QStringLiteral("Overall Record"));
-    PrintCenteredAtCell(canvas, 14, 13, 71, QStringLiteral("Home Record"));
-    PrintCenteredAtCell(canvas, 14, 15, 71, QStringLiteral("Away Record"));
-    PrintCenteredAtCell(canvas, 14, 17, 71, QStringLiteral("Streaks"));
+    PrintCenteredAtCell(canvas, Yellow, 2, 71, d.PlotTitle.left(18));
+    PrintCenteredAtCell(canvas, Yellow, 11, 71, QStringLiteral("Overall Record"));
+    PrintCenteredAtCell(canvas, Yellow, 13, 71, QStringLiteral("Home Record"));
+    PrintCenteredAtCell(canvas, Yellow, 15, 71, QStringLiteral("Away Record"));
+    PrintCenteredAtCell(canvas, Yellow, 17, 71, QStringLiteral("Streaks"));
 
-    canvas.fillRect(488, 99, 522, 109, PaletteColor(15));
+    canvas.fillRect(488, 99, 522, 109, PaletteColor(White));
     canvas.setPenWidth(2);
     canvas.line(490, 104, 520, 104, PaletteColor(d.SeriesColor[1]));
     if (d.SeriesCount == 2) {
-        canvas.fillRect(488, 113, 522, 123, PaletteColor(15));
+        canvas.fillRect(488, 113, 522, 123, PaletteColor(White));
         canvas.line(490, 118, 520, 118, PaletteColor(d.SeriesColor[2]));
     }
     canvas.setPenWidth(1);
-    PrintAtCell(canvas, 14, 8, 67, d.SeriesLegend[1]);
-    PrintAtCell(canvas, 14, 9, 67, d.SeriesCount == 2 ? d.SeriesLegend[2] : QString());
+    PrintAtCell(canvas, Yellow, 8, 67, d.SeriesLegend[1]);
+    PrintAtCell(canvas, Yellow, 9, 67, d.SeriesCount == 2 ? d.SeriesLegend[2] : QString());
 
-    PrintAtCell(canvas, 11, 3, 63, QStringLiteral("Game"));
-    PrintAtCell(canvas, 11, 4, 64, QStringLiteral("Date:"));
+    PrintAtCell(canvas, LightCyan, 3, 63, QStringLiteral("Game"));
+    PrintAtCell(canvas, LightCyan, 4, 64, QStringLiteral("Date:"));
     for (double row : {12.0, 14.0, 16.0}) {
-        PrintAtCell(canvas, 11, row, 62, QStringLiteral("W"));
-        PrintAtCell(canvas, 11, row, 68.5, QStringLiteral("L"));
+        PrintAtCell(canvas, LightCyan, row, 62, QStringLiteral("W"));
+        PrintAtCell(canvas, LightCyan, row, 68.5, QStringLiteral("L"));
         if (season.TrackTies == 1)
-            PrintAtCell(canvas, 11, row, 75, QStringLiteral("T"));
+            PrintAtCell(canvas, LightCyan, row, 75, QStringLiteral("T"));
     }
-    PrintAtCell(canvas, 11, 18, 64, QStringLiteral("Overall"));
-    PrintAtCell(canvas, 11, 19, 64, QStringLiteral("Home"));
-    PrintAtCell(canvas, 11, 20, 64, QStringLiteral("Away"));
-    PrintCenteredAtCell(canvas, 14, 21.5, 71, QStringLiteral("Change Game"));
+    PrintAtCell(canvas, LightCyan, 18, 64, QStringLiteral("Overall"));
+    PrintAtCell(canvas, LightCyan, 19, 64, QStringLiteral("Home"));
+    PrintAtCell(canvas, LightCyan, 20, 64, QStringLiteral("Away"));
+    PrintCenteredAtCell(canvas, Yellow, 21.5, 71, QStringLiteral("Change Game"));
 }
 
 double Nearest(double x)
@@ -100,6 +103,18 @@ QString Count(double x)
 }
 
 constexpr double GameLabelTop = 330;
+
+// A record line of the panel: the label of its wins (its losses and third column follow), and
+// the GameSeries columns of its winning and tie fractions and of its games (0: the game
+// number itself).
+struct PanelRecord
+{
+    int firstLabel;
+    std::size_t fraction;
+    std::size_t tieFraction;
+    std::size_t games;
+};
+const PanelRecord PanelRecords[3] = {{8, 1, 13, 0}, {11, 3, 14, 11}, {14, 4, 15, 12}};
 
 // Each game-axis tick label with the left edge it is drawn at.
 template<typename F>
@@ -143,13 +158,13 @@ void RepairAroundPlotArea(Canvas &canvas, const AxisState &axis, const CanvasAre
                     std::max(box.y1, PlotArea.y1),
                     std::min(right, PlotArea.x2),
                     std::min(box.y2, PlotArea.y2),
-                    PaletteColor(15));
+                    PaletteColor(White));
     canvas.setPenWidth(2);
-    canvas.frameRect(36, 6, 468, 328, PaletteColor(0));
+    canvas.frameRect(36, 6, 468, 328, PaletteColor(Black));
     canvas.setPenWidth(1);
     if (box.y2 < GameLabelTop)
         return;
-    canvas.setTextColor(PaletteColor(0));
+    canvas.setTextColor(PaletteColor(Black));
     ForEachGameLabel(canvas, axis, [&](const QString &text, double x) {
         const double width = canvas.textWidth(text);
         if (x > right || x + width < left)
@@ -179,7 +194,7 @@ double ValueToY(const AxisState &axis, double value)
 
 void DrawGameAxisLabels(Canvas &canvas, const AxisState &axis)
 {
-    canvas.setTextColor(PaletteColor(0));
+    canvas.setTextColor(PaletteColor(Black));
     ForEachGameLabel(canvas, axis, [&](const QString &text, double x) {
         canvas.setCurrentPosition(x, GameLabelTop);
         canvas.printText(text);
@@ -188,7 +203,7 @@ void DrawGameAxisLabels(Canvas &canvas, const AxisState &axis)
 
 void DrawValueAxisLabels(Canvas &canvas, const AxisState &axis)
 {
-    canvas.setTextColor(PaletteColor(0));
+    canvas.setTextColor(PaletteColor(Black));
     double v = RoundToHundredths(axis.ValueAxisHigh);
     for (int j = 0; j <= axis.ValueAxisIntervals; ++j) {
         const QString text = TickLabelText(v);
@@ -198,18 +213,15 @@ void DrawValueAxisLabels(Canvas &canvas, const AxisState &axis)
     }
 }
 
-void DrawPlotScreen(
-        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels)
+void DrawPlotScreen(Canvas &canvas, const PlotState &plot, const Season &season, const Statistics &stats)
 {
-    plot.PlotReady = 0;
-    canvas.fillRect(PlotArea.x1, PlotArea.y1, PlotArea.x2, PlotArea.y2, PaletteColor(15));
+    canvas.fillRect(PlotArea.x1, PlotArea.y1, PlotArea.x2, PlotArea.y2, PaletteColor(White));
     canvas.setPenStyle(PenStyle::Solid);
     canvas.setPenWidth(2);
-    canvas.frameRect(36, 6, 468, 328, PaletteColor(0));
+    canvas.frameRect(36, 6, 468, 328, PaletteColor(Black));
     canvas.setPenWidth(1);
     canvas.setFontBold(false);
 
-    ComputePlotAxes(plot, stats);
     const AxisState &axis = plot.axis;
     DrawGameAxisLabels(canvas, axis);
     DrawValueAxisLabels(canvas, axis);
@@ -234,7 +246,11 @@ void DrawPlotScreen(
         canvas.setPenStyle(PenStyle::Dotted);
         for (int j = 1; j <= axis.GameAxisIntervals - 1; ++j) {
             const double x = GameToX(axis, axis.GameAxisLow + axis.GameAxisStep * j);
-            canvas.line(x, ValueToY(axis, axis.ValueAxisLow), x, ValueToY(axis, axis.ValueAxisHigh), PaletteColor(0));
+            canvas.line(x,
+                        ValueToY(axis, axis.ValueAxisLow),
+                        x,
+                        ValueToY(axis, axis.ValueAxisHigh),
+                        PaletteColor(Black));
         }
         canvas.setPenStyle(PenStyle::Solid);
     }
@@ -245,8 +261,10 @@ void DrawPlotScreen(
 
     DrawPanel(canvas, plot, season);
 
-    plot.PlotReady = 1;
-    ShowSelectedGame(canvas, plot, season, stats, labels);
+    // Whenever the display is painted the cursor stands at the selected game (choosing a plot
+    // puts it there, every step moves it there at once), so this erases and draws it in one
+    // place and leaves the picture a cursor step leaves.
+    DrawGameCursor(canvas, plot, stats);
 }
 
 void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season &season, const Statistics &stats)
@@ -271,23 +289,20 @@ void FillPanelLabels(PanelLabelSink &labels, const PlotState &plot, const Season
     for (int i = 1; i <= plot.def.SeriesCount; ++i)
         labels.setPanelLabel(5 + i, FormatNumber(SeriesValue(stats, plot.def, g, i), plot.def.PlotValueFormat));
 
-    labels.setPanelLabel(8, Count(c[1] * g));
-    labels.setPanelLabel(11, Count(c[3] * c[11]));
-    labels.setPanelLabel(14, Count(c[4] * c[12]));
-    if (season.TrackTies == 0) {
-        labels.setPanelLabel(9, Count((1 - c[1]) * g));
-        labels.setPanelLabel(12, Count((1 - c[3]) * c[11]));
-        labels.setPanelLabel(15, Count((1 - c[4]) * c[12]));
-        labels.setPanelLabel(10, FormatNumber(c[1], QStringLiteral("(0.##0)")));
-        labels.setPanelLabel(13, FormatNumber(c[3], QStringLiteral("(0.##0)")));
-        labels.setPanelLabel(16, FormatNumber(c[4], QStringLiteral("(0.##0)")));
-    } else {
-        labels.setPanelLabel(9, Count((1 - c[1] - c[13]) * g));
-        labels.setPanelLabel(12, Count((1 - c[3] - c[14]) * c[11]));
-        labels.setPanelLabel(15, Count((1 - c[4] - c[15]) * c[12]));
-        labels.setPanelLabel(10, Count(c[13] * g));
-        labels.setPanelLabel(13, Count(c[14] * c[11]));
-        labels.setPanelLabel(16, Count(c[15] * c[12]));
+    // The overall, home and away records: won, lost, and the winning fraction or, with ties
+    // tracked, the ties.
+    const bool ties = season.TrackTies != 0;
+    for (const PanelRecord &p : PanelRecords) {
+        const double fraction = c[p.fraction];
+        const double games = p.games == 0 ? double(g) : c[p.games];
+        labels.setPanelLabel(p.firstLabel, Count(fraction * games));
+        if (!ties) {
+            labels.setPanelLabel(p.firstLabel + 1, Count((1 - fraction) * games));
+            labels.setPanelLabel(p.firstLabel + 2, FormatNumber(fraction, QStringLiteral("(0.##0)")));
+        } else {
+            labels.setPanelLabel(p.firstLabel + 1, Count((1 - fraction - c[p.tieFraction]) * games));
+            labels.setPanelLabel(p.firstLabel + 2, Count(c[p.tieFraction] * games));
+        }
     }
 
     const int streakColumns[3] = {6, 7, 8};
@@ -307,7 +322,13 @@ CanvasArea ShowSelectedGame(
         Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels)
 {
     FillPanelLabels(labels, plot, season, stats);
+    const CanvasArea changed = DrawGameCursor(canvas, plot, stats);
+    plot.CursorGame = plot.SelectedGame;
+    return changed;
+}
 
+CanvasArea DrawGameCursor(Canvas &canvas, const PlotState &plot, const Statistics &stats)
+{
     const AxisState &axis = plot.axis;
     const PlotDefinition &d = plot.def;
     const int g = plot.SelectedGame;
@@ -318,14 +339,14 @@ CanvasArea ShowSelectedGame(
     canvas.setPenStyle(PenStyle::Solid);
     canvas.setPenWidth(1);
     const double oldX = GameToX(axis, old);
-    canvas.line(oldX, yLow, oldX, yHigh, PaletteColor(15));
+    canvas.line(oldX, yLow, oldX, yHigh, PaletteColor(White));
     // The columns the old cursor erased. Only they are drawn again, so that a step costs what
     // the cursor covers, not the whole width of the plot; a lines plot's neighbours lie at
     // least 1.7 units away, outside them.
     CanvasArea erased {oldX - 1, PlotArea.y1, oldX + 1, PlotArea.y2};
     CanvasArea changed = erased;
     if (d.isBars()) {
-        canvas.ellipse(oldX, SeriesY(plot, stats, old, 1), CursorRadius, PaletteColor(15), CursorAspect);
+        canvas.ellipse(oldX, SeriesY(plot, stats, old, 1), CursorRadius, PaletteColor(White), CursorAspect);
         const CanvasArea box = CursorEllipseBox(plot, stats, old);
         erased.x1 = std::min(erased.x1, box.x1);
         erased.x2 = std::max(erased.x2, box.x2);
@@ -381,15 +402,14 @@ CanvasArea ShowSelectedGame(
                    std::max(changed.x2, box.x2),
                    std::max(changed.y2, box.y2)};
     }
-    plot.CursorGame = g;
     return changed;
 }
 
 void DrawPlotsMenu(Canvas &canvas)
 {
     ClearBox(canvas, 1, 28, 25, 50);
-    DrawShadowPanel(canvas, 12, 1, 4, 22, 20, 38);
+    DrawShadowPanel(canvas, LightRed, Blue, 4, 22, 20, 38);
     canvas.setFontBold(true);
-    PrintCenteredAtCell(canvas, 14, 5, 41, QStringLiteral("TEAM RESULTS PLOTS"));
+    PrintCenteredAtCell(canvas, Yellow, 5, 41, QStringLiteral("TEAM RESULTS PLOTS"));
     canvas.setFontBold(false);
 }

@@ -24,12 +24,17 @@ double ValueToY(const AxisState &axis, double value);
 void DrawGameAxisLabels(Canvas &canvas, const AxisState &axis);
 void DrawValueAxisLabels(Canvas &canvas, const AxisState &axis);
 
-// The whole plot display: plot area, axes, series, grid, panel, then the selected game.
-void DrawPlotScreen(
-        Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels);
+// The whole plot display (screen code 6) of the chosen plot: plot area, axes, series, grid,
+// panel, then the cursor at the selected game. The panel labels are not drawn: they are
+// controls, filled when the plot is chosen and when the selected game changes.
+void DrawPlotScreen(Canvas &canvas, const PlotState &plot, const Season &season, const Statistics &stats);
 
-// Fills the panel labels for the selected game and moves the cursor to it, repairing only
-// what the old cursor covered. Returns the canvas area that changed.
+// Erases the cursor where it stands (CursorGame), repairing only what it covered, and draws
+// it at the selected game. Returns the canvas area that changed.
+CanvasArea DrawGameCursor(Canvas &canvas, const PlotState &plot, const Statistics &stats);
+
+// Fills the panel labels for the selected game and moves the cursor to it. Returns the
+// canvas area that changed.
 CanvasArea ShowSelectedGame(
         Canvas &canvas, PlotState &plot, const Season &season, const Statistics &stats, PanelLabelSink &labels);
 

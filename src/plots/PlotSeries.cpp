@@ -1,10 +1,20 @@
 #include "plots/PlotSeries.h"
 
+std::optional<NothingToShow> PlotsRefusal(const Season &season, Statistics &stats)
+{
+    if (stats.StatsCurrent == 0)
+        ComputeStatistics(season, stats);
+    if (stats.PlayedGames == 0)
+        return NothingToShow {QStringLiteral("No game results found."), QStringLiteral("No Plots Possible")};
+    return std::nullopt;
+}
+
 void ChoosePlot(PlotState &plot, int k, const Statistics &stats)
 {
     plot.def = LoadPlotDefinition(k);
     plot.PlotNumber = k;
     plot.PlotGameCount = stats.PlayedGames;
+    ComputePlotAxes(plot, stats);
 }
 
 AxisRange GameAxisRange(int gameCount)

@@ -2,10 +2,14 @@
 
 #include "plots/NiceAxisRange.h"
 #include "plots/PlotDefinitions.h"
+#include "results/NothingToShow.h"
 #include "results/Statistics.h"
+#include "season/Season.h"
 
-// The two axes as the last full drawing of the plot set them; the cursor and the printout
-// reuse them.
+#include <optional>
+
+// The two axes of the chosen plot, worked out when it is chosen; the display, the cursor and
+// the printout read them.
 struct AxisState
 {
     double GameAxisLow = 0, GameAxisHigh = 1, GameAxisStep = 1;
@@ -23,11 +27,16 @@ struct PlotState
     PlotDefinition def = LoadPlotDefinition(1);
     AxisState axis;
     int SelectedGame = 1;
-    int CursorGame = 1;
-    int PlotReady = 0;
+    int CursorGame = 1; // where the cursor is drawn; SelectedGame again once it has moved
+    int PlotReady = 0; // 1 once the chosen plot has been drawn: the cursor may move then
 };
 
-// Loads plot k and fixes the number of games it shows.
+// Why the Plots command has nothing to show, if so: no game is played. Brings stale
+// statistics up to date for the check.
+std::optional<NothingToShow> PlotsRefusal(const Season &season, Statistics &stats);
+
+// Loads plot k, fixes the number of games it shows and works out both axes: everything the
+// plot display draws and the printout prints besides the statistics.
 void ChoosePlot(PlotState &plot, int k, const Statistics &stats);
 
 // Value of series i (1 or 2) at game k.

@@ -1,5 +1,6 @@
 #include "plots/PlotsScreen.h"
 
+#include "draw/Color.h"
 #include "plots/PlotPrintout.h"
 #include "results/PrintFrame.h"
 
@@ -99,7 +100,11 @@ PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     for (int i = 0; i < 23; ++i) {
         auto *l = new QLabel(parent);
         l->setObjectName(QStringLiteral("plabel(%1)").arg(i));
-        StyleControl(l, 0, IsCyanLabel(i) ? 11 : 15, QStringLiteral("Arial"), base);
+        StyleControl(l,
+                     PaletteIndex::Black,
+                     IsCyanLabel(i) ? PaletteIndex::LightCyan : PaletteIndex::White,
+                     QStringLiteral("Arial"),
+                     base);
         l->setAlignment((i <= 7 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
         l->setContentsMargins(0, 0, 0, 0);
         l->setTextFormat(Qt::PlainText);
@@ -134,14 +139,8 @@ void PlotsScreen::enter()
 {
     m_plot.PlotNumber = 1;
     m_plot.PlotsActive = 1;
-    Statistics &stats = m_state.stats;
-    if (stats.StatsCurrent == 0)
-        ComputeStatistics(m_state.season, stats);
-    if (stats.PlayedGames == 0) {
-        m_host.prompter().message(QStringLiteral("No game results found."),
-                                  QStringLiteral("No Plots Possible"),
-                                  PromptButtons::Ok,
-                                  PromptIcon::None);
+    if (const auto refusal = PlotsRefusal(m_state.season, m_state.stats)) {
+        m_host.prompter().message(refusal->message, refusal->title, PromptButtons::Ok, PromptIcon::None);
         m_host.ReturnToIdle();
         m_plot.PlotsActive = 0;
         return;
@@ -156,7 +155,7 @@ void PlotsScreen::ShowPlotsMenu()
         b->show();
 }
 
-void PlotsScreen::paint(Canvas &canvas)
+void PlotsScreen::paint(Canvas &canvas) const
 {
     if (m_state.window.CurrentScreen == ScreenCode::PlotDisplay)
         paintPlot(canvas);
@@ -175,16 +174,16 @@ void PlotsScreen::hideControls()
     m_gscroll->hide();
 }
 
-void PlotsScreen::paintMenu(Canvas &canvas)
+void PlotsScreen::paintMenu(Canvas &canvas) const
 {
     DrawPlotsMenu(canvas);
 }
 
-void PlotsScreen::paintPlot(Canvas &canvas)
+void PlotsScreen::paintPlot(Canvas &canvas) const
 {
     // PaintScreen has erased the retained picture: text drawn again on top of itself would
     // thicken, and a second erase of the whole canvas costs as much as the plot.
-    DrawPlotScreen(canvas, m_plot, m_state.season, m_state.stats, *this);
+    DrawPlotScreen(canvas, m_plot, m_state.season, m_state.stats);
 }
 
 void PlotsScreen::plotTitleClicked(int i)
@@ -220,8 +219,10 @@ void PlotsScreen::plotTitleClicked(int i)
     m_gscroll->show();
     m_plot.SelectedGame = stats.PlayedGames;
     m_plot.CursorGame = m_plot.SelectedGame;
+    FillPanelLabels(*this, m_plot, m_state.season, stats);
 
     m_host.RepaintNow();
+    m_plot.PlotReady = 1;
     m_gscroll->setFocus();
 }
 
@@ -232,7 +233,7 @@ void PlotsScreen::okClicked()
         l->hide();
     for (QPushButton *b : m_plotDone)
         b->hide();
-    m_host.canvas().setBackgroundColor(PaletteColor(15));
+    m_host.canvas().setBackgroundColor(PaletteColor(PaletteIndex::White));
     ShowPlotsMenu();
     m_host.RepaintNow();
 }

@@ -23,7 +23,7 @@ public:
     // The Plots command after its prologue: statistics, refusal or the plots menu.
     void enter() override;
     // The plots menu or the plot display, as CurrentScreen says.
-    void paint(Canvas &canvas) override;
+    void paint(Canvas &canvas) const override;
     void hideControls() override;
 
     const PlotState &plotState() const { return m_plot; }
@@ -32,8 +32,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void paintMenu(Canvas &canvas);
-    void paintPlot(Canvas &canvas);
+    void paintMenu(Canvas &canvas) const;
+    void paintPlot(Canvas &canvas) const;
     void ShowPlotsMenu();
     void plotTitleClicked(int i);
     void okClicked();

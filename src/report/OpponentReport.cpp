@@ -1,13 +1,16 @@
 #include "report/Report.h"
 
-#include "results/OpponentCore.h"
+#include "results/OpponentFigures.h"
+#include "results/OpponentList.h"
+#include "results/OpponentPrintout.h"
 
 ReportOutcome ReportOpponent(ReportJob &job, PrinterPage &page)
 {
     ProgramState &state = job.state;
     OpponentChoice choice;
-    if (BuildOpponentChoice(state.season, choice) == 0)
-        return {ReportExit::NothingToPrint, QStringLiteral("No opponents found.")};
+    BuildOpponentChoice(state.season, choice);
+    if (const auto refusal = OpponentsRefusal(choice))
+        return {ReportExit::NothingToPrint, refusal->message};
 
     // Stored names may carry the editor's padding, which nobody types on a command line.
     int position = 0;
@@ -25,8 +28,7 @@ ReportOutcome ReportOpponent(ReportJob &job, PrinterPage &page)
     choice.ChosenOpponent = OpponentAt(choice, position);
     OpponentResults results;
     ComputeOpponentResults(state.season, choice.ChosenOpponent, results);
-    state.ResultsTitle = OpponentResultsTitle(results, choice.ChosenOpponent);
-    if (!PrintOpponentResults(page, state.season, state.file.FileTitle, results, state.ResultsTitle))
+    if (!PrintOpponentResults(page, state.season, state.file.FileTitle, results))
         return {ReportExit::FileError, QStringLiteral("scorewell-report: %1").arg(page.errorString())};
     return {};
 }

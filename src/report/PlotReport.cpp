@@ -12,14 +12,11 @@ ReportOutcome ReportPlot(ReportJob &job, PrinterPage &page)
                 QStringLiteral("--plot needs a plot number from 1 to 8, not \"%1\"").arg(job.argument)};
 
     ProgramState &state = job.state;
-    ComputeStatistics(state.season, state.stats);
-    if (state.stats.PlayedGames == 0)
-        return {ReportExit::NothingToPrint, QStringLiteral("No game results found.")};
+    if (const auto refusal = PlotsRefusal(state.season, state.stats))
+        return {ReportExit::NothingToPrint, refusal->message};
 
-    // The axes the plot display would have drawn.
     PlotState plot;
     ChoosePlot(plot, n, state.stats);
-    ComputePlotAxes(plot, state.stats);
     if (!PrintPlot(page, plot, state.stats, state.file.FileTitle))
         return {ReportExit::FileError,
                 page.errorString().isEmpty() ? QStringLiteral("the printout could not be written")

@@ -1,16 +1,14 @@
 #include "report/Report.h"
 
-#include "results/SummaryCore.h"
+#include "results/SummaryFigures.h"
+#include "results/SummaryPrintout.h"
 
 ReportOutcome ReportSummary(ReportJob &job, PrinterPage &page)
 {
     ProgramState &state = job.state;
-    if (state.season.LastResultGame == 0)
-        return {ReportExit::NothingToPrint, QStringLiteral("No results found.")};
-    ComputeStatistics(state.season, state.stats);
-    if (state.stats.PlayedGames == 0)
-        return {ReportExit::NothingToPrint, QStringLiteral("No game results found.")};
-    if (!PrintTeamSummary(page, state))
+    if (const auto refusal = SummaryRefusal(state.season, state.stats))
+        return {ReportExit::NothingToPrint, refusal->message};
+    if (!PrintTeamSummary(page, SummaryFiguresFor(state.season, state.stats), state.file.FileTitle))
         return {ReportExit::FileError, page.errorString()};
     return {};
 }

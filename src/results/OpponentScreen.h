@@ -2,7 +2,8 @@
 
 #include "draw/Screen.h"
 #include "draw/ScreenHost.h"
-#include "results/OpponentCore.h"
+#include "results/OpponentFigures.h"
+#include "results/OpponentList.h"
 #include "results/ProgramState.h"
 
 #include <QObject>
@@ -21,16 +22,17 @@ public:
     // Builds the opponent list, or refuses when there is none.
     void enter() override;
     // The choice or the results, as CurrentScreen says.
-    void paint(Canvas &canvas) override;
+    void paint(Canvas &canvas) const override;
     void hideControls() override;
 
     const OpponentChoice &choice() const { return m_choice; }
     const OpponentResults &results() const { return m_results; }
 
 private:
-    void paintChoice(Canvas &canvas);
-    void paintResults(Canvas &canvas);
+    void paintChoice(Canvas &canvas) const;
+    void paintResults(Canvas &canvas) const;
     void ShowOpponentChoice();
+    // Works out the results against the opponent chosen in the list, then shows them.
     void ShowOpponentResults();
     void ScrollOpponentGames(int value);
     void PrintResults();
@@ -42,10 +44,10 @@ private:
     OpponentChoice m_choice;
     OpponentResults m_results;
 
-    QListWidget *opp_list = nullptr;
-    QPushButton *opp_ok = nullptr;
-    QPushButton *opp_done = nullptr;
-    QPushButton *opp_print = nullptr;
-    QPushButton *opp_done1 = nullptr;
-    QScrollBar *opp_scroll = nullptr;
+    QListWidget *m_list = nullptr; // opp_list
+    QPushButton *m_ok = nullptr; // opp_ok
+    QPushButton *m_done = nullptr; // opp_done, "&Cancel" on the choice
+    QPushButton *m_print = nullptr; // opp_print
+    QPushButton *m_resultsDone = nullptr; // opp_done1, "&OK" on the results: back to the choice
+    QScrollBar *m_scroll = nullptr; // opp_scroll
 };

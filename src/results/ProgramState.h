@@ -7,7 +7,8 @@
 #include <QString>
 
 // The whole state of the program: the season, its file, the window-wide state, the
-// statistics and the title shared by the results screens and their printouts.
+// statistics and the title of the results screen entered last (each results screen keeps its
+// own figures, title included, for its drawing and its printout).
 struct ProgramState
 {
     Season season;

@@ -1,6 +1,8 @@
 #include "results/SummaryScreen.h"
 
 #include "results/PrintFrame.h"
+#include "results/SummaryDrawing.h"
+#include "results/SummaryPrintout.h"
 
 #include <QPushButton>
 
@@ -20,7 +22,7 @@ SummaryScreen::SummaryScreen(ProgramState &state, ScreenHost &host)
     m_print->setObjectName(QStringLiteral("tres_print"));
     m_done = new QPushButton(QStringLiteral("&OK"), parent);
     m_done->setObjectName(QStringLiteral("tres_done"));
-    const double top = SummaryButtonTop(m_layout);
+    const double top = SummaryButtonTop(m_figures.layout);
     m_host.placeControl(m_print, PrintLeft, top, ButtonWidth, ButtonHeight);
     m_host.placeControl(m_done, DoneLeft, top, ButtonWidth, ButtonHeight);
     m_print->hide();
@@ -31,30 +33,23 @@ SummaryScreen::SummaryScreen(ProgramState &state, ScreenHost &host)
 
 void SummaryScreen::enter()
 {
-    const QString title = QStringLiteral("No Summary Possible");
-    if (m_state.season.LastResultGame == 0) {
-        m_host.prompter().message(QStringLiteral("No results found."), title, PromptButtons::Ok, PromptIcon::None);
+    if (const auto refusal = SummaryRefusal(m_state.season, m_state.stats)) {
+        m_host.prompter().message(refusal->message, refusal->title, PromptButtons::Ok, PromptIcon::None);
         m_host.ReturnToIdle();
         return;
     }
-    if (m_state.stats.StatsCurrent == 0)
-        ComputeStatistics(m_state.season, m_state.stats);
-    if (m_state.stats.PlayedGames == 0) {
-        m_host.prompter().message(QStringLiteral("No game results found."), title, PromptButtons::Ok, PromptIcon::None);
-        m_host.ReturnToIdle();
-        return;
-    }
-    m_layout = SummaryLayoutFor(m_state.stats.PlayedGames);
-    const double top = SummaryButtonTop(m_layout);
+    m_figures = SummaryFiguresFor(m_state.season, m_state.stats);
+    m_state.ResultsTitle = m_figures.ResultsTitle;
+    const double top = SummaryButtonTop(m_figures.layout);
     m_host.placeControl(m_print, PrintLeft, top, ButtonWidth, ButtonHeight);
     m_host.placeControl(m_done, DoneLeft, top, ButtonWidth, ButtonHeight);
     m_print->show();
     m_done->show();
 }
 
-void SummaryScreen::paint(Canvas &canvas)
+void SummaryScreen::paint(Canvas &canvas) const
 {
-    DrawTeamSummary(canvas, m_state);
+    DrawTeamSummary(canvas, m_figures);
 }
 
 void SummaryScreen::hideControls()
@@ -73,6 +68,6 @@ void SummaryScreen::print()
 {
     PrintServices services {m_host.prompter(), m_host.printers(), [this](bool busy) { m_host.setBusy(busy); }};
     RunPrintout(services, QStringLiteral("summary"), [this](PrinterPage &page) {
-        return PrintTeamSummary(page, m_state);
+        return PrintTeamSummary(page, m_figures, m_state.file.FileTitle);
     });
 }

@@ -3,7 +3,7 @@
 #include "draw/Screen.h"
 #include "draw/ScreenHost.h"
 #include "results/ProgramState.h"
-#include "results/SummaryCore.h"
+#include "results/SummaryFigures.h"
 
 #include <QObject>
 
@@ -16,9 +16,9 @@ class SummaryScreen : public QObject, public Screen
 public:
     SummaryScreen(ProgramState &state, ScreenHost &host);
 
-    // Refusals, layout and buttons.
+    // Refusals, then the figures the screen shows and its buttons.
     void enter() override;
-    void paint(Canvas &canvas) override;
+    void paint(Canvas &canvas) const override;
     void hideControls() override;
 
 private:
@@ -27,7 +27,8 @@ private:
 
     ProgramState &m_state;
     ScreenHost &m_host;
-    SummaryLayout m_layout;
+    // What the screen shows and prints, worked out on entry.
+    SummaryFigures m_figures;
     QPushButton *m_print = nullptr;
     QPushButton *m_done = nullptr;
 };

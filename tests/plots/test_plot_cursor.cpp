@@ -51,7 +51,7 @@ struct Display
         ComputeStatistics(season, stats);
         ChoosePlot(plot, plotNumber, stats);
         plot.SelectedGame = plot.CursorGame = stats.PlayedGames;
-        DrawPlotScreen(canvas, plot, season, stats, labels);
+        DrawPlotScreen(canvas, plot, season, stats);
     }
 
     // Moves the cursor to game g and returns what that drew.
@@ -119,9 +119,12 @@ private slots:
         QVERIFY(ops.contains(QStringLiteral("frame 484 6 636 343 #ff0000")));
         // Ends with the cursor at the last game.
         QCOMPARE(ops.last(), d.column(4, Magenta, "dotted"));
-        QCOMPARE(d.plot.PlotReady, 1);
         QCOMPARE(d.plot.CursorGame, 4);
+        // The panel labels are controls: the drawing leaves them, moving the cursor fills them.
+        QCOMPARE(d.labels.calls, 0);
+        d.moveTo(3);
         QVERIFY(d.labels.calls >= 22);
+        QCOMPARE(d.plot.CursorGame, 3);
     }
 
     void linesCursorStepRepairsOnlyItsNeighbours()

@@ -1,6 +1,8 @@
 #include "draw/RecordingPrinterPage.h"
 #include "plots/PlotPrintout.h"
+#include "plots/PlotRender.h"
 #include "plots/PlotSeries.h"
+#include "support/RecordingCanvas.h"
 #include "support/TestSeasons.h"
 
 #include <QTest>
@@ -43,7 +45,6 @@ std::unique_ptr<Printed> Print(const Season &season, int plotNumber, const QStri
     auto p = std::make_unique<Printed>();
     ComputeStatistics(season, p->stats);
     ChoosePlot(p->plot, plotNumber, p->stats);
-    ComputePlotAxes(p->plot, p->stats);
     p->ok = PrintPlot(p->page, p->plot, p->stats, title);
     return p;
 }
@@ -249,6 +250,37 @@ private slots:
         const QString lastBar = ops[ops.size() - 5]; // then the zero column, penwidth 1, newpage, enddoc
         QCOMPARE(lastBar.section(u' ', 2, 2), N(52.5 * V));
         QCOMPARE(lastBar.section(u' ', 4, 4), N(52.5 * V));
+    }
+
+    // The printout reads the plot as chosen: printed before the display was ever drawn, it is
+    // the printout of a drawn display, whatever game the cursor stands on.
+    void printedBeforeAnyDrawing_data()
+    {
+        QTest::addColumn<int>("plot");
+        for (int k = 1; k <= PlotCount; ++k)
+            QTest::addRow("plot %d", k) << k;
+    }
+
+    void printedBeforeAnyDrawing()
+    {
+        QFETCH(int, plot);
+        const Season season = SeasonOf(12);
+        const auto chosen = Print(season, plot);
+        QVERIFY(chosen->ok);
+        const AxisRange values = ValueAxisRange(chosen->plot.def, chosen->stats, 12);
+        QCOMPARE(chosen->plot.axis.ValueAxisLow, values.low);
+        QCOMPARE(chosen->plot.axis.ValueAxisHigh, values.high);
+
+        PlotState shown = chosen->plot;
+        shown.SelectedGame = shown.CursorGame = 12;
+        RecordingCanvas canvas;
+        DrawPlotScreen(canvas, shown, season, chosen->stats);
+        shown.SelectedGame = 5;
+        DrawGameCursor(canvas, shown, chosen->stats);
+        RecordingPrinterPage again;
+        QVERIFY(PrintPlot(again, shown, chosen->stats, QStringLiteral("TEAM")));
+        QCOMPARE(again.text(), chosen->page.text());
+        QCOMPARE(again.ops(), chosen->page.ops());
     }
 
     void oneGameHasNoLineTo_data()

@@ -1,5 +1,7 @@
+#include "draw/RecordingPrinterPage.h"
 #include "plots/PlotRender.h"
 #include "support/AppFixture.h"
+#include "support/ReportRun.h"
 #include "support/TestSeasons.h"
 
 #include <QLabel>
@@ -62,7 +64,6 @@ struct Plots
     {
         PlotState p;
         ChoosePlot(p, plot, app.state().stats);
-        ComputePlotAxes(p, app.state().stats);
         return p.axis;
     }
 
@@ -187,6 +188,9 @@ private slots:
         QVERIFY(p.gscroll()->hasFocus());
         for (int i = 0; i < 23; ++i)
             QCOMPARE(p.label(i)->isVisible(), i != 7); // one series
+        // The panel describes the last game before the cursor has moved.
+        QCOMPARE(p.label(0)->text(), QStringLiteral("8"));
+        QCOMPARE(p.label(2)->text(), QStringLiteral("04/08/24"));
         QCOMPARE(p.at(2, 2), Yellow);
 
         p.click(p.done(1));
@@ -426,6 +430,41 @@ private slots:
         QCOMPARE(page.ops().first(), QStringLiteral("penwidth 3"));
         QVERIFY(!p.app.prompter.unexpected());
         QCOMPARE(p.app.state().window.CurrentScreen, ScreenCode::PlotDisplay);
+    }
+
+    // The report command prints the plot as choosing it leaves it, as the Print button does
+    // wherever the cursor stands: the same text and the same drawing.
+    void reportPrintsWhatTheDisplayPrints_data()
+    {
+        QTest::addColumn<int>("plot");
+        for (int k = 1; k <= PlotCount; ++k)
+            QTest::addRow("plot %d", k) << k;
+    }
+
+    void reportPrintsWhatTheDisplayPrints()
+    {
+        QFETCH(int, plot);
+        Plots p(PictureSeason());
+        p.click(p.title(plot - 1));
+        p.gscroll()->setValue(3);
+        p.app.prompter.answer(AnswerOk);
+        p.click(p.done(0));
+        QCOMPARE(p.app.printers.pages.size(), std::size_t(1));
+        const RecordingPrinterPage &screen = *p.app.printers.pages[0];
+
+        const QString file = p.app.state().file.FilePath;
+        const ReportRun text = RunReportHere({QStringLiteral("--plot"), QString::number(plot), file});
+        QCOMPARE(text.status, 0);
+        QCOMPARE(text.out, screen.text());
+
+        ProgramState state;
+        state.season = PictureSeason();
+        state.file.FileTitle = QStringLiteral("PICTURE");
+        ReportJob job {state, QString::number(plot)};
+        RecordingPrinterPage page;
+        QCOMPARE(ReportPlot(job, page).status, 0);
+        QCOMPARE(page.text(), screen.text());
+        QCOMPARE(page.ops(), screen.ops());
     }
 };
 

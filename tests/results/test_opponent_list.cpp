@@ -1,4 +1,5 @@
-#include "results/OpponentCore.h"
+#include "results/OpponentFigures.h"
+#include "results/OpponentList.h"
 #include "support/TestSeasons.h"
 
 #include <set>

@@ -1,5 +1,5 @@
 #include "draw/RecordingPrinterPage.h"
-#include "results/OpponentCore.h"
+#include "results/OpponentPrintout.h"
 #include "support/TestSeasons.h"
 
 #include <QTest>
@@ -34,7 +34,7 @@ class TestOpponentPrintout : public QObject
         OpponentResults r;
         ComputeOpponentResults(s, opponent, r);
         RecordingPrinterPage page;
-        const bool ok = PrintOpponentResults(page, s, fileTitle, r, OpponentResultsTitle(r, opponent));
+        const bool ok = PrintOpponentResults(page, s, fileTitle, r);
         if (!ok || !page.ended() || page.pages().size() != 1)
             return {QStringLiteral("<not one finished page>")};
         return page.allLines();
@@ -153,8 +153,9 @@ private slots:
         Season s = MakeSeason({{1, 0, 2, "Owls", "", ""}});
         OpponentResults r;
         ComputeOpponentResults(s, QStringLiteral("Owls"), r);
+        r.ResultsTitle = title;
         RecordingPrinterPage page;
-        PrintOpponentResults(page, s, QStringLiteral("LIONS"), r, title);
+        PrintOpponentResults(page, s, QStringLiteral("LIONS"), r);
         QCOMPARE(page.allLines()[6], M() + title);
     }
 };

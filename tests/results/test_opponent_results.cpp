@@ -1,5 +1,5 @@
 #include "draw/CellPrimitives.h"
-#include "results/OpponentCore.h"
+#include "results/OpponentDrawing.h"
 #include "support/RecordingCanvas.h"
 #include "support/TestSeasons.h"
 
@@ -102,11 +102,10 @@ private slots:
         OpponentResults r;
         ComputeOpponentResults(s, QStringLiteral("Tigers"), r);
         RecordingCanvas c;
-        QString title;
-        DrawOpponentResults(c, s, r, QStringLiteral("Tigers"), title, Base);
+        DrawOpponentResults(c, s, r, Base);
 
-        QCOMPARE(title, QStringLiteral(" 5 Scheduled Games with Tigers"));
-        const auto heads = c.find(title);
+        QCOMPARE(r.ResultsTitle, QStringLiteral(" 5 Scheduled Games with Tigers"));
+        const auto heads = c.find(r.ResultsTitle);
         QCOMPARE(heads.size(), 1);
         QVERIFY(heads[0].bold);
         QCOMPARE(heads[0].color, PaletteColor(PaletteIndex::Yellow));
@@ -181,9 +180,9 @@ private slots:
         QCOMPARE(c.onRow(8), (QStringList {"4 ", "5", "09/29/98", "    ", "Suspended"}));
         QCOMPARE(c.onRow(9), (QStringList {"5 ", "6", "10/06/98", "    ", ""}));
 
-        // The same rows again: nothing to draw.
+        // Scrolling to the rows shown: nothing to draw.
         c.clear();
-        DrawOpponentGameRows(c, s, r, Base);
+        QVERIFY(!ScrollOpponentGameRows(c, s, r, 1, Base));
         QVERIFY(c.texts.isEmpty());
         QVERIFY(c.rects.isEmpty());
     }
@@ -238,8 +237,7 @@ private slots:
         QCOMPARE(r.OppTeamAverage, 0.0);
         QCOMPARE(r.OppOppAverage, 0.0);
         RecordingCanvas c;
-        QString title;
-        DrawOpponentResults(c, s, r, QStringLiteral("Owls"), title, Base);
+        DrawOpponentResults(c, s, r, Base);
         const double b = 2 + 5;
         QCOMPARE(RightAt(c, b + 2, 62.5), QStringLiteral("0.0"));
         QCOMPARE(RightAt(c, b + 3, 62.5), QStringLiteral("0.0"));

@@ -1,5 +1,5 @@
 #include "draw/CellPrimitives.h"
-#include "results/OpponentCore.h"
+#include "results/OpponentList.h"
 #include "support/AppFixture.h"
 #include "support/TestSeasons.h"
 

@@ -2,7 +2,8 @@
 #include "draw/QtPrinterPage.h"
 #include "draw/RecordingPrinterPage.h"
 #include "results/PrintFrame.h"
-#include "results/SummaryCore.h"
+#include "results/ProgramState.h"
+#include "results/SummaryPrintout.h"
 #include "shell/SystemPrinter.h"
 #include "support/ScriptedPrompter.h"
 
@@ -78,7 +79,7 @@ class TestPrinterPage : public QObject
     {
         PrintServices services {prompter, factory, [&](bool b) { busy += b ? 1 : -1; }};
         return RunPrintout(services, QStringLiteral("summary"), [&](PrinterPage &page) {
-            return PrintTeamSummary(page, m_state);
+            return PrintTeamSummary(page, SummaryFiguresFor(m_state.season, m_state.stats), m_state.file.FileTitle);
         });
     }
 
@@ -117,7 +118,7 @@ private slots:
         QVERIFY(DarkPixels(pages[0]) > 200);
         // The text reads back as the lines sent.
         RecordingPrinterPage recording;
-        QVERIFY(PrintTeamSummary(recording, m_state));
+        QVERIFY(PrintTeamSummary(recording, SummaryFiguresFor(m_state.season, m_state.stats), m_state.file.FileTitle));
         const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), first, QStringLiteral("-")});
         QCOMPARE(Simplified(text.split(u'\n')), Simplified(recording.allLines()));
 

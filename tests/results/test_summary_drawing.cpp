@@ -1,5 +1,5 @@
 #include "SummarySeasons.h"
-#include "results/SummaryCore.h"
+#include "results/SummaryDrawing.h"
 #include "support/RecordingCanvas.h"
 
 #include <QTest>
@@ -22,12 +22,18 @@ Season SeasonNumber(int which)
     }
 }
 
-RecordingCanvas Draw(ProgramState &state)
+RecordingCanvas Draw(const SummaryFigures &figures)
 {
-    ComputeStatistics(state.season, state.stats);
     RecordingCanvas canvas(7.0, 14.0);
-    DrawTeamSummary(canvas, state);
+    DrawTeamSummary(canvas, figures);
     return canvas;
+}
+
+SummaryFigures FiguresOf(const Season &season)
+{
+    Statistics stats;
+    ComputeStatistics(season, stats);
+    return SummaryFiguresFor(season, stats);
 }
 
 QString Describe(const QList<RecordingCanvas::Text> &texts)
@@ -190,9 +196,7 @@ private slots:
         QFETCH(char, place);
         QFETCH(double, column);
         QFETCH(int, colour);
-        ProgramState state;
-        state.season = SeasonNumber(which);
-        const RecordingCanvas canvas = Draw(state);
+        const RecordingCanvas canvas = Draw(FiguresOf(SeasonNumber(which)));
         const double x = (column - 1) * 8;
         const QList<RecordingCanvas::Text> onRow = canvas.textsOnRow(row);
         bool found = false;
@@ -222,9 +226,8 @@ private slots:
         QFETCH(int, which);
         QFETCH(double, panelBottom);
         QFETCH(QList<double>, emptyRows);
-        ProgramState state;
-        state.season = SeasonNumber(which);
-        const RecordingCanvas canvas = Draw(state);
+        const SummaryFigures figures = FiguresOf(SeasonNumber(which));
+        const RecordingCanvas canvas = Draw(figures);
         bool body = false;
         for (const auto &f : canvas.fills())
             if (f.color == PaletteColor(PaletteIndex::Blue))
@@ -236,7 +239,7 @@ private slots:
         for (const auto &t : canvas.texts)
             tied = tied || t.text == QLatin1String("Tied");
         QCOMPARE(tied, which == 1);
-        QCOMPARE(state.ResultsTitle, canvas.texts.value(0).text);
+        QCOMPARE(figures.ResultsTitle, canvas.texts.value(0).text);
     }
 
     // The current streak: a losing run shows "Lost"; no home game yet shows W and 0.
@@ -256,9 +259,7 @@ private slots:
         QFETCH(QString, games);
         QFETCH(int, trackTies);
         QFETCH(QStringList, shown);
-        ProgramState state;
-        state.season = SeasonFromText(games, trackTies);
-        const RecordingCanvas canvas = Draw(state);
+        const RecordingCanvas canvas = Draw(FiguresOf(SeasonFromText(games, trackTies)));
         // Under 6 played games the streak block starts on row 2 + 9.
         auto at = [&](double left, double right) {
             for (const auto &t : canvas.textsOnRow(11))

@@ -1,7 +1,8 @@
 #include "SummaryExpected.h"
 #include "SummarySeasons.h"
 #include "draw/RecordingPrinterPage.h"
-#include "results/SummaryCore.h"
+#include "results/ProgramState.h"
+#include "results/SummaryPrintout.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +16,11 @@ ProgramState StateFor(const Season &season, const QString &fileTitle)
     state.file.FileTitle = fileTitle;
     ComputeStatistics(state.season, state.stats);
     return state;
+}
+
+bool Print(PrinterPage &page, const ProgramState &state)
+{
+    return PrintTeamSummary(page, SummaryFiguresFor(state.season, state.stats), state.file.FileTitle);
 }
 
 void CompareLines(const QStringList &got, const QStringList &want)
@@ -47,12 +53,13 @@ private slots:
                                         : StateFor(SeasonWithTies(), QStringLiteral("NEW"));
         // The opponent screen may have left its own title; the printout carries the summary's.
         state.ResultsTitle = QStringLiteral(" 3 Scheduled Games with Tigers");
+        const SummaryFigures figures = SummaryFiguresFor(state.season, state.stats);
         RecordingPrinterPage page;
-        QVERIFY(PrintTeamSummary(page, state));
+        QVERIFY(PrintTeamSummary(page, figures, state.file.FileTitle));
         QVERIFY(page.ended());
         QCOMPARE(page.pages().size(), std::size_t(1));
         CompareLines(page.pages()[0], expected);
-        QCOMPARE(state.ResultsTitle, expected[6].trimmed());
+        QCOMPARE(figures.ResultsTitle, expected[6].trimmed());
     }
 
     // The windows print only once open, with a blank line before the first of them.
@@ -77,7 +84,7 @@ private slots:
             games << QStringLiteral("2-1H");
         ProgramState state = StateFor(SeasonFromText(games.join(u' '), 0, 30), QStringLiteral("T"));
         RecordingPrinterPage page;
-        QVERIFY(PrintTeamSummary(page, state));
+        QVERIFY(Print(page, state));
         const QStringList lines = page.allLines();
         // Between the predicted line (13th) and the blank line before the streaks.
         const qsizetype streak = lines.indexOf(QRegularExpression(QStringLiteral(" +Current Streak:.*")));
@@ -98,7 +105,7 @@ private slots:
             games << QStringLiteral("1-2H");
         ProgramState state = StateFor(SeasonFromText(games.join(u' ')), QStringLiteral("T"));
         RecordingPrinterPage page;
-        QVERIFY(PrintTeamSummary(page, state));
+        QVERIFY(Print(page, state));
         const QStringList lines = page.allLines();
         const QString M(15, u' ');
         QCOMPARE(lines[8], M + "       Overall: Won 41 Lost 39  (0.513)");
