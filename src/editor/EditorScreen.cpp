@@ -177,19 +177,15 @@ void EditorScreen::enter()
     focusCurrentBox();
 }
 
-void EditorScreen::paint(Canvas &canvas) const
+void EditorScreen::paint(Canvas &canvas)
 {
-    // The one paint that does not only read. The editor's full drawing is RefreshEditGrid on
-    // a page marked undrawn: it runs the running record of every row it draws, measures the
-    // cells at the window's present size, and loads, places and focuses the edit box. Until
-    // the editor works those out apart from its drawing, its paint writes its own state.
-    auto &editor = const_cast<EditorScreen &>(*this);
-    editor.m_ed.DrawnTopGame = 0;
-    editor.measure();
+    // The full drawing is RefreshEditGrid on a page marked undrawn, at the window's present size.
+    m_ed.DrawnTopGame = 0;
+    measure();
     DrawEditorFrame(canvas, m_host.baseFontSize(), m_state.file.FileTitle, m_state.season.TrackTies == 1);
     if (m_ed.EditField == EditorField::HomeAway)
         DrawHomeAwayHint(canvas, m_host.baseFontSize());
-    editor.RefreshEditGrid();
+    RefreshEditGrid();
 }
 
 void EditorScreen::RefreshEditGrid()

@@ -30,7 +30,7 @@ public:
 
     // Entering the editor; the caller has the window painted.
     void enter() override;
-    void paint(Canvas &canvas) const override;
+    void paint(Canvas &canvas) override;
     void hideControls() override;
     // A mouse button pressed on the canvas while the editor is up, in canvas units.
     void mousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);

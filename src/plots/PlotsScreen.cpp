@@ -155,7 +155,7 @@ void PlotsScreen::ShowPlotsMenu()
         b->show();
 }
 
-void PlotsScreen::paint(Canvas &canvas) const
+void PlotsScreen::paint(Canvas &canvas)
 {
     if (m_state.window.CurrentScreen == ScreenCode::PlotDisplay)
         paintPlot(canvas);

@@ -23,7 +23,7 @@ public:
     // The Plots command after its prologue: statistics, refusal or the plots menu.
     void enter() override;
     // The plots menu or the plot display, as CurrentScreen says.
-    void paint(Canvas &canvas) const override;
+    void paint(Canvas &canvas) override;
     void hideControls() override;
 
     const PlotState &plotState() const { return m_plot; }

@@ -148,7 +148,7 @@ void OpponentScreen::backToChoice()
     m_host.RepaintNow();
 }
 
-void OpponentScreen::paint(Canvas &canvas) const
+void OpponentScreen::paint(Canvas &canvas)
 {
     if (m_state.window.CurrentScreen == ScreenCode::OpponentResults)
         paintResults(canvas);

@@ -22,7 +22,7 @@ public:
     // Builds the opponent list, or refuses when there is none.
     void enter() override;
     // The choice or the results, as CurrentScreen says.
-    void paint(Canvas &canvas) const override;
+    void paint(Canvas &canvas) override;
     void hideControls() override;
 
     const OpponentChoice &choice() const { return m_choice; }

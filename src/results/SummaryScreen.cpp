@@ -47,7 +47,7 @@ void SummaryScreen::enter()
     m_done->show();
 }
 
-void SummaryScreen::paint(Canvas &canvas) const
+void SummaryScreen::paint(Canvas &canvas)
 {
     DrawTeamSummary(canvas, m_figures);
 }

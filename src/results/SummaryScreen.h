@@ -18,7 +18,7 @@ public:
 
     // Refusals, then the figures the screen shows and its buttons.
     void enter() override;
-    void paint(Canvas &canvas) const override;
+    void paint(Canvas &canvas) override;
     void hideControls() override;
 
 private:

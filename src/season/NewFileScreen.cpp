@@ -114,7 +114,7 @@ void NewFileScreen::enter()
         b->show();
 }
 
-void NewFileScreen::paint(Canvas &canvas) const
+void NewFileScreen::paint(Canvas &canvas)
 {
     canvas.setFontSize(m_host.baseFontSize());
     ClearBox(canvas, 1, 28, 25, 50);

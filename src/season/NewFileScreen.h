@@ -24,7 +24,7 @@ public:
 
     // Shows the controls for the season in memory.
     void enter() override;
-    void paint(Canvas &canvas) const override;
+    void paint(Canvas &canvas) override;
     void hideControls() override;
 
 private:
