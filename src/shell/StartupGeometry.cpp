@@ -1,5 +1,6 @@
 #include "shell/StartupGeometry.h"
 
+#include <algorithm>
 #include <QFontInfo>
 #include <QScreen>
 
@@ -15,12 +16,26 @@ double ScreenWidthTwips(const QScreen *screen)
     return rect.width() * 1440.0 / dpi;
 }
 
+double ScreenHeightTwips(const QScreen *screen)
+{
+    const QRect rect = screen ? screen->geometry() : NoScreen;
+    const double dpi = screen ? screen->logicalDotsPerInchY() : NoScreenDpi;
+    return rect.height() * 1440.0 / dpi;
+}
+
+double BaseFontRequest(double widthTwips, double heightTwips)
+{
+    // The width alone suits 4:3 screens only: on a 16:9 one it gives text taller than the rows
+    // it is drawn in, as the canvas's 350 rows stretch over fewer pixels than its width asks for.
+    return std::min(widthTwips / 800.0, heightTwips / 600.0);
+}
+
 StartupGeometry StartupGeometryFor(const QScreen *screen)
 {
     StartupGeometry g;
     g.windowRect = screen ? screen->geometry() : NoScreen;
     g.font = QFont(QStringLiteral("Arial"));
-    g.font.setPointSizeF(ScreenWidthTwips(screen) / 800.0);
+    g.font.setPointSizeF(BaseFontRequest(ScreenWidthTwips(screen), ScreenHeightTwips(screen)));
     g.baseFontSize = QFontInfo(g.font).pointSizeF();
     return g;
 }

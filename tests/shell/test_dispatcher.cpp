@@ -83,11 +83,12 @@ private slots:
                                "mnuFileExit"}));
     }
 
-    void fontSizeFollowsTheScreenWidth()
+    void fontSizeFitsTheScreen()
     {
         AppFixture app;
-        // 1920 pixels at 96 dpi are 28800 twips; / 800 gives 36 points.
-        QCOMPARE(app.state().window.BaseFontSize, 36.0);
+        // 1920 x 1080 pixels at 96 dpi are 28800 x 16200 twips: / 800 gives 36 points, / 600
+        // gives 27, and the smaller one keeps a text line within its row.
+        QCOMPARE(app.state().window.BaseFontSize, 27.0);
         QCOMPARE(app.window().geometry().width(), 1920);
     }
 
