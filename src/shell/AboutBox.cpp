@@ -15,7 +15,7 @@ constexpr int BoxWidth = 5805;
 constexpr int BoxHeight = 3960;
 } // namespace
 
-AboutBox::AboutBox(QWidget *owner)
+AboutBox::AboutBox(QWidget *owner, double layoutScale)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("AboutBox"));
@@ -23,10 +23,13 @@ AboutBox::AboutBox(QWidget *owner)
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
+    const double dpiX = logicalDpiX() * layoutScale;
+    const double dpiY = logicalDpiY() * layoutScale;
     auto tx = [dpiX](int twips) { return int(std::lround(twips * dpiX / 1440.0)); };
     auto ty = [dpiY](int twips) { return int(std::lround(twips * dpiY / 1440.0)); };
+    // The box's own texts and button in the window's menus and dialogs font.
+    if (owner)
+        setFont(owner->font());
 
     setFixedSize(tx(BoxWidth), ty(BoxHeight));
     QPalette p = palette();
@@ -47,7 +50,7 @@ AboutBox::AboutBox(QWidget *owner)
     auto *title = new QLabel(QStringLiteral("Scorewell"), panel);
     title->setObjectName(QStringLiteral("about_title"));
     QFont big(QStringLiteral("Playbill"));
-    big.setPointSizeF(48);
+    big.setPointSizeF(48 * layoutScale);
     title->setFont(big);
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(panel->contentsRect());

@@ -34,13 +34,13 @@ QStringList DefaultSearchFolders(const QString &startFolder)
 }
 } // namespace
 
-HelpAbout::HelpAbout(QWidget *owner, QString startFolder)
+HelpAbout::HelpAbout(QWidget *owner, QString startFolder, double layoutScale)
     : m_owner(owner)
     , m_startFolder(std::move(startFolder))
     , m_searchFolders(DefaultSearchFolders(m_startFolder))
 {
     // Made once at start-up, hidden, centred on the screen.
-    m_aboutBox = new AboutBox(m_owner);
+    m_aboutBox = new AboutBox(m_owner, layoutScale);
     m_aboutBox->hide();
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 class HelpAbout
 {
 public:
-    HelpAbout(QWidget *owner, QString startFolder);
+    // `layoutScale` sizes the about box (LayoutScale of BaseFontSize).
+    HelpAbout(QWidget *owner, QString startFolder, double layoutScale);
     ~HelpAbout();
 
     void ShowHelpContents();

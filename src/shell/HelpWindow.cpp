@@ -19,6 +19,8 @@ HelpWindow::HelpWindow(QWidget *owner)
     setWindowTitle(QStringLiteral("Scorewell Help"));
     // Help left open must not keep the program running after Exit has closed the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
+    if (owner)
+        setFont(owner->font());
 
     auto *layout = new QVBoxLayout(this);
     auto *buttons = new QHBoxLayout;

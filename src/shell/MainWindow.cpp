@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "draw/CellPrimitives.h"
+#include "draw/LayoutScale.h"
 #include "editor/EditorScreen.h"
 #include "plots/PlotsScreen.h"
 #include "results/OpponentScreen.h"
@@ -31,6 +32,8 @@ MainWindow::MainWindow(MainWindowOptions options)
     const StartupGeometry start = StartupGeometryFor(QGuiApplication::primaryScreen());
     w.BaseFontSize = start.baseFontSize;
     setGeometry(start.windowRect);
+    // Menus, toolbar and dialogs grow with the screen as the canvas does.
+    setFont(ScaledSystemFont(QApplication::font(), LayoutScale(w.BaseFontSize)));
     createClientArea(start);
     createMenus();
 
@@ -38,7 +41,7 @@ MainWindow::MainWindow(MainWindowOptions options)
     updateRecentMenu();
     updateWindowTitle();
     // The about box is made now and shown only when asked for.
-    m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder);
+    m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder, LayoutScale(w.BaseFontSize));
     createScreens();
 
     w.CurrentScreen = ScreenCode::Idle;
@@ -82,7 +85,8 @@ void MainWindow::createClientArea(const StartupGeometry &start)
     qc.setBackgroundColor(PaletteColor(PaletteIndex::White));
 
     // The toolbar lies over the top of the canvas, which is blank while it shows.
-    m_toolbar = new ToolbarPanel(central, [this](int i) { runToolAction(i); });
+    m_toolbar
+            = new ToolbarPanel(central, LayoutScale(m_state.window.BaseFontSize), [this](int i) { runToolAction(i); });
     m_toolbar->setGeometry(0, 0, start.windowRect.width(), m_toolbar->panelHeight());
     m_toolbar->raise();
 }

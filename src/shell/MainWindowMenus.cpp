@@ -27,6 +27,8 @@ void MainWindow::createMenus()
         case CommandRow::Kind::Menu:
             menu = bar->addMenu(MenuText(row));
             menu->setObjectName(name);
+            // A menu is a window of its own and takes no font from the bar.
+            menu->setFont(font());
             m_menus.push_back(menu);
             break;
         case CommandRow::Kind::Item: {

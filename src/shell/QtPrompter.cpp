@@ -6,6 +6,9 @@
 int QtPrompter::message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
 {
     QMessageBox box(m_owner);
+    // A dialog is a window of its own and takes no font from its owner.
+    if (m_owner)
+        box.setFont(m_owner->font());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -59,6 +62,8 @@ std::optional<QString> RunDialog(QWidget *owner, const FileDialogRequest &reques
 {
     // A dialog object rather than the static helpers: those ignore the default suffix.
     QFileDialog dialog(owner, request.title, request.directory);
+    if (owner)
+        dialog.setFont(owner->font());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -1,6 +1,7 @@
 #include "shell/StartupGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QFontInfo>
 #include <QScreen>
 
@@ -38,4 +39,14 @@ StartupGeometry StartupGeometryFor(const QScreen *screen)
     g.font.setPointSizeF(BaseFontRequest(ScreenWidthTwips(screen), ScreenHeightTwips(screen)));
     g.baseFontSize = QFontInfo(g.font).pointSizeF();
     return g;
+}
+
+QFont ScaledSystemFont(const QFont &systemFont, double layoutScale)
+{
+    QFont f = systemFont;
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * layoutScale);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * layoutScale))));
+    return f;
 }

@@ -27,3 +27,6 @@ double BaseFontRequest(double widthTwips, double heightTwips);
 // The width and height of `screen` in twips, or of a 640 x 480 screen at 96 dpi without one.
 double ScreenWidthTwips(const QScreen *screen);
 double ScreenHeightTwips(const QScreen *screen);
+
+// The system's font grown by `layoutScale`: the menus', toolbar's and dialogs' font.
+QFont ScaledSystemFont(const QFont &systemFont, double layoutScale);

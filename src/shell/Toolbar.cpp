@@ -25,8 +25,9 @@ int ToolbarPanel::ButtonLeftTwips(int i)
     return ButtonLefts[static_cast<std::size_t>(i)];
 }
 
-ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
+ToolbarPanel::ToolbarPanel(QWidget *parent, double layoutScale, std::function<void(int)> onTool)
     : QWidget(parent)
+    , m_scale(layoutScale)
     , m_onTool(std::move(onTool))
 {
     setObjectName(QStringLiteral("Toolbar"));
@@ -80,19 +81,19 @@ ToolbarPanel::ToolbarPanel(QWidget *parent, std::function<void(int)> onTool)
     m_lblTip->setPalette(tp);
     m_lblTip->setAutoFillBackground(true);
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(9.75 * m_scale);
     m_lblTip->setFont(font);
     m_lblTip->hide();
 }
 
 int ToolbarPanel::twipsToPixelsX(int twips) const
 {
-    return int(std::lround(twips * double(logicalDpiX()) / 1440.0));
+    return int(std::lround(twips * m_scale * double(logicalDpiX()) / 1440.0));
 }
 
 int ToolbarPanel::twipsToPixelsY(int twips) const
 {
-    return int(std::lround(twips * double(logicalDpiY()) / 1440.0));
+    return int(std::lround(twips * m_scale * double(logicalDpiY()) / 1440.0));
 }
 
 void ToolbarPanel::hideTip()
@@ -138,8 +139,8 @@ void ToolbarPanel::ShowToolTip()
     m_lblTip->setText(ToolTipText(m_tipTool));
     m_lblTip->adjustSize();
 
-    // Placed in canvas units: the button's left over the screen's width in twips, and one unit
-    // below the toolbar.
+    // Placed in canvas units: the button's left (grown with the layout, as the button is) over
+    // the screen's width in twips, and one unit below the toolbar.
     QWidget *client = m_lblTip->parentWidget();
     QWidget *canvas
             = client ? client->findChild<QWidget *>(QStringLiteral("canvas"), Qt::FindDirectChildrenOnly) : nullptr;
@@ -147,7 +148,7 @@ void ToolbarPanel::ShowToolTip()
     const double areaWidth = area ? std::max(1, area->width()) : 640.0;
     const double areaHeight = area ? std::max(1, area->height()) : 350.0;
     const double screenWidthTwips = ScreenWidthTwips(screen());
-    const double leftUnits = ButtonLeftTwips(m_tipTool) * Canvas::Width / screenWidthTwips;
+    const double leftUnits = ButtonLeftTwips(m_tipTool) * m_scale * Canvas::Width / screenWidthTwips;
     const QPoint areaOrigin = area && area != client ? area->pos() : QPoint(0, 0);
     const double toolbarBottom = y() + height() - areaOrigin.y();
     const double topUnits = toolbarBottom * Canvas::Height / areaHeight + 1;

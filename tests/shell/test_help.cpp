@@ -239,16 +239,16 @@ private slots:
         QCOMPARE(box, app.window().findChild<AboutBox *>());
         QVERIFY(!box->isVisible());
         QCOMPARE(box->windowTitle(), QStringLiteral("About Scorewell"));
-        // 5805 x 3960 twips at 15 twips a pixel.
-        QCOMPARE(box->size(), QSize(387, 264));
+        // 5805 x 3960 twips at 15 twips a pixel, grown by 27 / 12 at 1920 x 1080.
+        QCOMPARE(box->size(), QSize(871, 594));
         const QRect screen = app.window().screen()->geometry();
-        QCOMPARE(box->pos(), QPoint((screen.width() - 387) / 2, (screen.height() - 264) / 2));
+        QCOMPARE(box->pos(), QPoint((screen.width() - 871) / 2, (screen.height() - 594) / 2));
         QCOMPARE(box->palette().color(QPalette::Window), QColor(192, 192, 192));
         auto *title = box->findChild<QLabel *>(QStringLiteral("about_title"));
         QVERIFY(title);
         QCOMPARE(title->text(), QStringLiteral("Scorewell"));
         QCOMPARE(title->font().family(), QStringLiteral("Playbill"));
-        QCOMPARE(title->font().pointSizeF(), 48.0);
+        QCOMPARE(title->font().pointSizeF(), 48.0 * 27 / 12);
         auto *panel = box->findChild<QWidget *>(QStringLiteral("about_panel"));
         QVERIFY(panel);
         QCOMPARE(title->parentWidget(), panel);

@@ -69,8 +69,8 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("left");
-        // 96 dpi: 15 twips a pixel.
-        const int lefts[] = {8, 32, 56, 80, 104, 128, 152, 200};
+        // 96 dpi: 15 twips a pixel; at 1920 x 1080 (27 points) the twips grow by 27 / 12.
+        const int lefts[] = {18, 72, 126, 180, 234, 288, 342, 450};
         for (int i = 0; i < 8; ++i)
             QTest::addRow("cmdTool(%d)", i) << i << lefts[i];
     }
@@ -81,12 +81,13 @@ private slots:
         AppFixture app;
         ToolbarPanel *bar = Bar(app);
         QVERIFY(bar->isVisible());
-        QCOMPARE(bar->geometry(), QRect(0, 0, 1920, 41));
+        // 615 twips high, buttons 375 twips square and 120 from the top, all grown by 2.25.
+        QCOMPARE(bar->geometry(), QRect(0, 0, 1920, 92));
         QCOMPARE(bar->grab().toImage().pixelColor(400, 20), QColor(192, 192, 192));
         auto *b = app.find<QToolButton>(QStringLiteral("cmdTool(%1)").arg(index));
         QVERIFY(b);
         QCOMPARE(b->parentWidget(), bar);
-        QCOMPARE(b->geometry(), QRect(left, 8, 25, 25));
+        QCOMPARE(b->geometry(), QRect(left, 18, 56, 56));
         QVERIFY(b->isVisible());
         QVERIFY(!b->icon().isNull());
         // The toolkit's own tips stay off.
@@ -117,7 +118,8 @@ private slots:
         QCOMPARE(tip->palette().color(QPalette::Window), QColor(255, 255, 128));
         QCOMPARE(tip->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
         QCOMPARE(tip->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(tip->font().pointSizeF(), 9.75);
+        // 9.75 points on the layout's screen, grown by 27 / 12 at 1920 x 1080.
+        QCOMPARE(tip->font().pointSizeF(), 9.75 * 27 / 12);
         QTimer *timer = Bar(app)->findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 1000);
@@ -173,7 +175,7 @@ private slots:
         QCOMPARE(tip->x(), b->x());
         const double canvasHeight = app.window().canvasView()->height();
         const QPointF inUnits = app.window().canvasView()->toCanvas(tip->pos());
-        const double toolbarBottom = 41 * 350.0 / canvasHeight;
+        const double toolbarBottom = Bar(app)->height() * 350.0 / canvasHeight;
         QVERIFY2(std::abs(inUnits.y() - (toolbarBottom + 1)) < 0.5,
                  qPrintable(QStringLiteral("tip top %1 units, toolbar bottom %2").arg(inUnits.y()).arg(toolbarBottom)));
         QVERIFY(tip->y() > Bar(app)->geometry().bottom());
