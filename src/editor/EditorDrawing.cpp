@@ -5,6 +5,7 @@
 
 namespace {
 constexpr double NoteCellWidth = 120.0;
+constexpr double RecordWinsColumn = 54.5;
 
 double LineTop(int line)
 {
@@ -140,7 +141,10 @@ void EditorPainter::drawRecord(int line, int g, QChar letter)
     CellFont font(canvas, cellFontSize(), baseFontSize);
     if (!letter.isNull())
         PrintCenteredAtCell(canvas, PaletteIndex::Yellow, line, 50, QString(letter));
-    PrintRightAtCell(canvas, PaletteIndex::White, line, 54, QString::number(season.CumWins[g]));
+    // The wins end half a column right of the layout's 54: a three-digit count ran into the
+    // letter there on a 4:3 screen. The longest record of a 200-game season still ends
+    // inside the cell.
+    PrintRightAtCell(canvas, PaletteIndex::White, line, RecordWinsColumn, QString::number(season.CumWins[g]));
     QString rest = u'-' + QString::number(season.CumLosses[g]);
     if (season.TrackTies == 1)
         rest += u'-' + QString::number(season.CumTies[g]);
@@ -207,12 +211,14 @@ void DrawEditorFrame(Canvas &canvas, double baseFontSize, const QString &fileTit
     PrintCenteredAtCell(canvas, PaletteIndex::White, 4, 13, fileTitle);
 
     DrawShadowPanel(canvas, PaletteIndex::LightRed, PaletteIndex::Blue, 9, 3, 15, 75.5);
+    // "Them" stands half a column right of its cell's middle (46.5): there it ran into "Us"
+    // where the screen is as narrow as the layout's own (4:3).
     const struct
     {
         const char *text;
         double column;
     } headings[]
-            = {{"Game", 6}, {"Date", 12.5}, {"Opponent", 26}, {"H/A", 38}, {"Us", 42.5}, {"Them", 46.5}, {"Note", 68}};
+            = {{"Game", 6}, {"Date", 12.5}, {"Opponent", 26}, {"H/A", 38}, {"Us", 42.5}, {"Them", 47}, {"Note", 68}};
     for (const auto &h : headings)
         PrintCenteredAtCell(canvas, PaletteIndex::Yellow, 9.75, h.column, QString::fromLatin1(h.text));
     if (trackTies)

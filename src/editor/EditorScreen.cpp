@@ -1,5 +1,6 @@
 #include "editor/EditorScreen.h"
 
+#include "draw/CaptionFit.h"
 #include "editor/EditorDrawing.h"
 #include "editor/EditorUndoStack.h"
 #include "editor/GameListPrintout.h"
@@ -61,7 +62,9 @@ EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
         if (BoxLengths[i] > 0)
             e->setMaxLength(BoxLengths[i]);
         e->setFrame(false);
-        e->setTextMargins(0, 0, 0, 0);
+        // A box is exactly as wide as the widest text of its cell: the 2 pixels an edit box
+        // keeps free either side would scroll that text out of it.
+        e->setTextMargins(-2, 0, -2, 0);
         StyleControl(e, PaletteIndex::LightBlue, PaletteIndex::White, QStringLiteral("Arial"), 0.9 * base);
         const int field = i + 1;
         if (field == EditorField::Date || field == EditorField::HomeAway || field == EditorField::Us
@@ -83,6 +86,7 @@ EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
         b->hide();
         m_done[static_cast<std::size_t>(i)] = b;
     }
+    new CaptionFit({m_done.begin(), m_done.end()}, base, this);
     connect(button(EditorButton::Print), &QPushButton::clicked, this, &EditorScreen::onPrint);
     connect(button(EditorButton::Ok), &QPushButton::clicked, this, &EditorScreen::onOk);
     connect(button(EditorButton::InsertRow), &QPushButton::clicked, this, &EditorScreen::onInsertRow);

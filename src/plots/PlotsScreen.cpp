@@ -1,6 +1,8 @@
 #include "plots/PlotsScreen.h"
 
+#include "draw/CaptionFit.h"
 #include "draw/Color.h"
+#include "draw/LayoutScale.h"
 #include "plots/PlotPrintout.h"
 #include "results/PrintFrame.h"
 
@@ -33,9 +35,11 @@ struct LabelPlace
 };
 
 // plabel(0..22) where the panel wants them; the third column (10, 13, 16) is set per plot.
+// The series values (6, 7) are a unit wider either side than the panel's 40 units around the
+// same middle: a value such as 0.500 is a little wider than 40 units on a 4:3 screen.
 const LabelPlace LabelPlaces[23] = {
         {552, 28, "000", 0},      {584, 28, "Home", 0},     {552, 42, "00/00/00", 0}, {488, 56, nullptr, 144},
-        {520, 70, "W ", 0},       {540, 70, "000-000", 0},  {592, 98, nullptr, 40},   {592, 112, nullptr, 40},
+        {520, 70, "W ", 0},       {540, 70, "000-000", 0},  {591, 98, nullptr, 42},   {591, 112, nullptr, 42},
         {508, 154, "000", 0},     {552, 154, "000", 0},     {584, 154, "(0.000)", 0}, {508, 182, "000", 0},
         {552, 182, "000", 0},     {584, 182, "(0.000)", 0}, {508, 210, "000", 0},     {552, 210, "000", 0},
         {584, 210, "(0.000)", 0}, {564, 238, "W ", 0},      {564, 252, "W ", 0},      {564, 266, "W ", 0},
@@ -78,11 +82,14 @@ PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(QString::fromLatin1(doneCaptions[i]), parent);
         b->setObjectName(QStringLiteral("plot_done(%1)").arg(i));
-        StyleControl(b, -1, -1, QStringLiteral("MS Sans Serif"), 8.25, true);
+        StyleControl(b, -1, -1, QStringLiteral("MS Sans Serif"), ScaledPoints(8.25, base), true);
         host.placeControl(b, i == 1 ? 490 : 564, 319, 64, 21);
         b->hide();
         m_plotDone[static_cast<std::size_t>(i)] = b;
     }
+    // Their sizes are the described ones; smaller only where a caption would not fit.
+    new CaptionFit({m_plotTitle.begin(), m_plotTitle.end()}, 0.9 * base, this);
+    new CaptionFit({m_plotDone.begin(), m_plotDone.end()}, ScaledPoints(8.25, base), this);
     connect(m_plotDone[0], &QPushButton::clicked, this, [this] { PrintPlot(); });
     connect(m_plotDone[1], &QPushButton::clicked, this, [this] { okClicked(); });
 
@@ -105,7 +112,8 @@ PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
                      IsCyanLabel(i) ? PaletteIndex::LightCyan : PaletteIndex::White,
                      QStringLiteral("Arial"),
                      base);
-        l->setAlignment((i <= 7 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+        // Text at the top of the label, as the panel's own texts stand at the top of their rows.
+        l->setAlignment((i <= 7 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop);
         l->setContentsMargins(0, 0, 0, 0);
         l->setTextFormat(Qt::PlainText);
         l->hide();

@@ -69,7 +69,9 @@ void DrawOpponentResults(Canvas &canvas, const Season &season, const OpponentRes
 
 CanvasArea OpponentGameWindowArea(const OpponentResults &r)
 {
-    return {120.0, 55.0, 488.0, (4.0 + r.OppListBottom - r.OppListTop + 1) * CellHeight - 1.0};
+    // The top half a unit below 55, between the headings' line and the first game's: at 55 the
+    // frame crossed the bottom of the headings' line.
+    return {120.0, 55.5, 488.0, (4.0 + r.OppListBottom - r.OppListTop + 1) * CellHeight - 1.0};
 }
 
 void DrawOpponentGameRows(Canvas &canvas, const Season &season, const OpponentResults &r, double baseFontSize)
@@ -91,7 +93,8 @@ void DrawOpponentGameRows(Canvas &canvas, const Season &season, const OpponentRe
             PrintRightAtCell(canvas, White, row, 41, FormatNumber(season.TeamScore[g], QStringLiteral("##0")));
             PrintCenteredAtCell(canvas, White, row, 41.5, QStringLiteral("-"));
             PrintAtCell(canvas, White, row, 42, FormatNumber(season.OppScore[g], QStringLiteral("##0")));
-            PrintCenteredAtCell(canvas, LightCyan, row, 37, OpponentResultLetter(r.OppGameResult[n]));
+            // Half a column left of 37: there it ran into a three-digit score on a 4:3 screen.
+            PrintCenteredAtCell(canvas, LightCyan, row, 36.5, OpponentResultLetter(r.OppGameResult[n]));
         }
         PrintAtCell(canvas, White, row, 46, ShortenToWidth(canvas, season.GameNote[g], 15 * CellWidth));
     }

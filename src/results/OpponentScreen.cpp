@@ -1,5 +1,6 @@
 #include "results/OpponentScreen.h"
 
+#include "draw/CaptionFit.h"
 #include "draw/CellPrimitives.h"
 #include "results/OpponentDrawing.h"
 #include "results/OpponentPrintout.h"
@@ -50,6 +51,8 @@ OpponentScreen::OpponentScreen(ProgramState &state, ScreenHost &host)
     m_scroll->setPageStep(1);
     m_scroll->hide();
     host.placeControl(m_scroll, 496, 56, 12, 154);
+
+    new CaptionFit({m_ok, m_done, m_print, m_resultsDone}, host.baseFontSize(), this);
 
     connect(m_ok, &QPushButton::clicked, this, [this] { ShowOpponentResults(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { ShowOpponentResults(); });

@@ -38,16 +38,30 @@ struct RecordPlace
 };
 
 // In the order of SummaryRecord.
+// The wins and losses of a season of up to 200 games have three digits, and of the last 10 or
+// 20 games two. A head and its count fill their columns on a 4:3 screen, where the layout's own
+// columns ran "Won" and "Lost" into a count: the counts of rows 5 to 9 end half a column right
+// of the layout's (39.5, 48, 41.5, 50 and with ties 35.5, 44, 37.5, 46), the losses of the
+// last games three quarters (47.25) and with ties a quarter (43.25) right of it.
 const RecordPlace RecordPlaces[SummaryRecordCount] = {
-        {5, "Overall:", 23, 32, 40.5, 45.5, "##0", {39.5, 48, 0, 57}, {35.5, 44, 52, 61}},
-        {6, "Home:", 23, 32, 40.5, 45.5, "##0", {39.5, 48, 0, 57}, {35.5, 44, 52, 61}},
-        {7, "Away:", 23, 32, 40.5, 45.5, "##0", {39.5, 48, 0, 57}, {35.5, 44, 52, 61}},
-        {9, "Predicted:", 23, 34, 42.5, 47.5, "##0", {41.5, 50, 0, 58}, {37.5, 46, 54, 62}},
-        {11, "Last  5:", 24, 33, 40.5, 44.5, "#0", {39.75, 47.25, 0, 56}, {35.75, 43.25, 51.25, 60}},
-        {12, "Last 10:", 24, 33, 40.5, 44.5, "#0", {39.75, 47.25, 0, 56}, {35.75, 43.25, 51.25, 60}},
+        {5, "Overall:", 23, 32, 40.5, 45.5, "##0", {40, 48.5, 0, 57}, {36, 44.5, 52, 61}},
+        {6, "Home:", 23, 32, 40.5, 45.5, "##0", {40, 48.5, 0, 57}, {36, 44.5, 52, 61}},
+        {7, "Away:", 23, 32, 40.5, 45.5, "##0", {40, 48.5, 0, 57}, {36, 44.5, 52, 61}},
+        {9, "Predicted:", 23, 34, 42.5, 47.5, "##0", {42, 50.5, 0, 58}, {38, 46.5, 54, 62}},
+        {11, "Last  5:", 24, 33, 40.5, 44.5, "#0", {39.75, 48, 0, 56}, {35.75, 43.5, 51.25, 60}},
+        {12, "Last 10:", 24, 33, 40.5, 44.5, "#0", {39.75, 48, 0, 56}, {35.75, 43.5, 51.25, 60}},
         // The last-20 fraction with ties sits a quarter cell further right than the other two.
-        {13, "Last 20:", 24, 33, 40.5, 44.5, "#0", {39.75, 47.25, 0, 56}, {35.75, 43.25, 51.25, 60.25}},
+        {13, "Last 20:", 24, 33, 40.5, 44.5, "#0", {39.75, 48, 0, 56}, {35.75, 43.5, 51.25, 60.25}},
 };
+
+// A streak line, "(Home W 12 Away W 12)", is as wide as its columns on a 4:3 screen, where
+// the layout's own columns (43, 60 and 63.5) ran "(Home" into its letter and "Away" into its
+// letter and a two-digit length: "(Home" starts half a column further left (there is room
+// after the overall length), the away letter and length with its ")" half a column further
+// right (there is room before the panel's edge).
+constexpr double StreakHomeColumn = 42.5;
+constexpr double StreakAwayLetterColumn = 60.5;
+constexpr double StreakAwayEndColumn = 64;
 
 } // namespace
 
@@ -97,11 +111,11 @@ void DrawTeamSummary(Canvas &canvas, const SummaryFigures &f)
         if (!l.head.isEmpty())
             PrintAtCell(canvas, Yellow, row, 19, l.head);
         PrintAtCell(canvas, LightCyan, row, 35, l.word);
-        PrintAtCell(canvas, LightCyan, row, 43, QStringLiteral("(Home"));
+        PrintAtCell(canvas, LightCyan, row, StreakHomeColumn, QStringLiteral("(Home"));
         PrintCenteredAtCell(canvas, Yellow, row, 50, l.homeLetter);
         PrintAtCell(canvas, LightCyan, row, 54, QStringLiteral("Away"));
-        PrintCenteredAtCell(canvas, Yellow, row, 60, l.awayLetter);
-        PrintAtCell(canvas, LightCyan, row, 63.5, QStringLiteral(")"));
+        PrintCenteredAtCell(canvas, Yellow, row, StreakAwayLetterColumn, l.awayLetter);
+        PrintAtCell(canvas, LightCyan, row, StreakAwayEndColumn, QStringLiteral(")"));
     }
     for (int r = 6; r <= 7; ++r) {
         const double row = r + S;
@@ -138,7 +152,7 @@ void DrawTeamSummary(Canvas &canvas, const SummaryFigures &f)
         const double row = 2 + i + S;
         PrintRightAtCell(canvas, White, row, 42, Fmt(streaks[i].overall, "#0"));
         PrintRightAtCell(canvas, White, row, 53.5, Fmt(streaks[i].home, "#0"));
-        PrintRightAtCell(canvas, White, row, 63.5, Fmt(streaks[i].away, "#0"));
+        PrintRightAtCell(canvas, White, row, StreakAwayEndColumn, Fmt(streaks[i].away, "#0"));
     }
     const ScoringFigures scoring[] = {f.team, f.opponent};
     for (int i = 0; i < 2; ++i) {

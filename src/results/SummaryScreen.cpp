@@ -1,5 +1,6 @@
 #include "results/SummaryScreen.h"
 
+#include "draw/CaptionFit.h"
 #include "results/PrintFrame.h"
 #include "results/SummaryDrawing.h"
 #include "results/SummaryPrintout.h"
@@ -27,6 +28,7 @@ SummaryScreen::SummaryScreen(ProgramState &state, ScreenHost &host)
     m_host.placeControl(m_done, DoneLeft, top, ButtonWidth, ButtonHeight);
     m_print->hide();
     m_done->hide();
+    new CaptionFit({m_done, m_print}, m_host.baseFontSize(), this);
     connect(m_print, &QPushButton::clicked, this, &SummaryScreen::print);
     connect(m_done, &QPushButton::clicked, this, &SummaryScreen::done);
 }

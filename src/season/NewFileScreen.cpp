@@ -1,5 +1,6 @@
 #include "season/NewFileScreen.h"
 
+#include "draw/CaptionFit.h"
 #include "draw/CellPrimitives.h"
 #include "draw/NumberFormat.h"
 
@@ -89,6 +90,7 @@ NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &ho
     m_done->setObjectName(QStringLiteral("new_done"));
     host.placeControl(m_done, 35.5 * 8, 17.5 * 14, 64, 21);
     m_done->hide();
+    new CaptionFit({m_done}, base, this);
     connect(m_done, &QPushButton::clicked, this, &NewFileScreen::onOk);
 }
 

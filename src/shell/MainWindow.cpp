@@ -286,6 +286,8 @@ void MainWindow::RepaintNow()
 
 Canvas &MainWindow::canvas()
 {
+    if (m_canvasTap)
+        return *m_canvasTap;
     return m_canvasWidget->canvas();
 }
 

@@ -65,6 +65,10 @@ public:
     void placeControl(QWidget *control, double left, double top, double width, double height) override;
     double baseFontSize() const override { return m_state.window.BaseFontSize; }
 
+    // Every drawing of the screens goes through `tap`, which passes it on to the canvas
+    // widget's canvas, until it is set back to null: tests record what is drawn with it.
+    void setCanvasTap(Canvas *tap) { m_canvasTap = tap; }
+
     ProgramState &state() { return m_state; }
     RecentFiles &recentFiles() { return m_recent; }
     CanvasWidget *canvasView() const { return m_canvasWidget; }
@@ -119,6 +123,7 @@ private:
     PrinterPageFactory *m_printers = nullptr;
 
     CanvasWidget *m_canvasWidget = nullptr;
+    Canvas *m_canvasTap = nullptr;
     ToolbarPanel *m_toolbar = nullptr;
     std::unique_ptr<HelpAbout> m_helpAbout;
 

@@ -156,6 +156,8 @@ private slots:
         QCOMPARE(c.rects.size(), 2);
         QCOMPARE(c.rects[0].filled, true);
         QCOMPARE(c.rects[0].color, PaletteColor(PaletteIndex::Blue));
+        // Half a unit below the layout's 55: clear of the headings' line above it.
+        QCOMPARE(c.rects[0].y1, 55.5);
         QCOMPARE(c.rects[0].y2, (4 + 5) * 14.0 - 1);
         QCOMPARE(c.rects[1].color, PaletteColor(PaletteIndex::LightMagenta));
         for (const auto &t : c.texts)
@@ -172,7 +174,8 @@ private slots:
         const auto letters = c.find(QStringLiteral("T"));
         QCOMPARE(letters.size(), 1);
         QCOMPARE(letters[0].color, PaletteColor(PaletteIndex::LightCyan));
-        QCOMPARE((letters[0].x + letters[0].right()) / 2, CellX(37));
+        // Half a column left of the layout's 37, clear of a three-digit score.
+        QCOMPARE((letters[0].x + letters[0].right()) / 2, CellX(36.5));
         QCOMPARE(letters[0].y, CellY(6));
         QCOMPARE(c.onRow(5), (QStringList {"1 ", "1", "09/01/98", "Home", "W", "5", "-", "3", "Opener"}));
         QCOMPARE(c.onRow(7), (QStringList {"3 ", "4", "09/22/98", "Home", "L", "2", "-", "4", ""}));

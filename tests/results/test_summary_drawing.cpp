@@ -89,47 +89,51 @@ private slots:
         addRow(0, "Lost", 11, 'L', 40.5, 11);
         addRow(0, "Last 10:", 12, 'L', 24, 14);
         addRow(0, "Last 20:", 13, 'L', 24, 14);
-        // Values without ties.
-        addRow(0, "15", 5, 'R', 39.5, 15);
-        addRow(0, "7", 5, 'R', 48, 15);
+        // Values without ties. The counts of rows 5 to 9 end half a column right of the
+        // layout's, the losses of the last games three quarters (a quarter with ties).
+        addRow(0, "15", 5, 'R', 40, 15);
+        addRow(0, "7", 5, 'R', 48.5, 15);
         addRow(0, "(0.682)", 5, 'R', 57, 15);
-        addRow(0, "8", 6, 'R', 39.5, 15);
-        addRow(0, "3", 6, 'R', 48, 15);
+        addRow(0, "8", 6, 'R', 40, 15);
+        addRow(0, "3", 6, 'R', 48.5, 15);
         addRow(0, "(0.727)", 6, 'R', 57, 15);
-        addRow(0, "7", 7, 'R', 39.5, 15);
-        addRow(0, "4", 7, 'R', 48, 15);
+        addRow(0, "7", 7, 'R', 40, 15);
+        addRow(0, "4", 7, 'R', 48.5, 15);
         addRow(0, "(0.636)", 7, 'R', 57, 15);
-        addRow(0, "17", 9, 'R', 41.5, 15);
-        addRow(0, "8", 9, 'R', 50, 15);
+        // Predicted wins half a column right of the layout's 41.5 (37.5 with ties).
+        addRow(0, "17", 9, 'R', 42, 15);
+        addRow(0, "8", 9, 'R', 50.5, 15);
         addRow(0, "(0.682)", 9, 'R', 58, 15);
         addRow(0, "3", 11, 'R', 39.75, 15);
-        addRow(0, "2", 11, 'R', 47.25, 15);
+        addRow(0, "2", 11, 'R', 48, 15);
         addRow(0, "(0.600)", 11, 'R', 56, 15);
         addRow(0, "7", 12, 'R', 39.75, 15);
         addRow(0, "(0.700)", 12, 'R', 56, 15);
         addRow(0, "14", 13, 'R', 39.75, 15);
-        addRow(0, "6", 13, 'R', 47.25, 15);
+        addRow(0, "6", 13, 'R', 48, 15);
         addRow(0, "(0.700)", 13, 'R', 56, 15);
         // Streaks and scoring from row 2 + 13.
         addRow(0, "Current Streak:", 15, 'L', 19, 14);
         addRow(0, "Lost", 15, 'L', 35, 11);
-        addRow(0, "(Home", 15, 'L', 43, 11);
+        // The streak lines' "(Home" half a column left of 43, the away letter and length with
+        // its ")" half a column right of 60 and 63.5.
+        addRow(0, "(Home", 15, 'L', 42.5, 11);
         addRow(0, "W", 15, 'C', 50, 14);
         addRow(0, "Away", 15, 'L', 54, 11);
-        addRow(0, "L", 15, 'C', 60, 14);
-        addRow(0, ")", 15, 'L', 63.5, 11);
+        addRow(0, "L", 15, 'C', 60.5, 14);
+        addRow(0, ")", 15, 'L', 64, 11);
         addRow(0, "1", 15, 'R', 42, 15);
         addRow(0, "1", 15, 'R', 53.5, 15);
-        addRow(0, "1", 15, 'R', 63.5, 15);
+        addRow(0, "1", 15, 'R', 64, 15);
         addRow(0, "Longest Streak:", 16, 'L', 19, 14);
         addRow(0, "Won", 16, 'L', 35, 11);
-        addRow(0, "W", 16, 'C', 60, 14);
+        addRow(0, "W", 16, 'C', 60.5, 14);
         addRow(0, "4", 16, 'R', 42, 15);
         addRow(0, "4", 16, 'R', 53.5, 15);
-        addRow(0, "5", 16, 'R', 63.5, 15);
+        addRow(0, "5", 16, 'R', 64, 15);
         addRow(0, "Lost", 17, 'L', 35, 11);
         addRow(0, "L", 17, 'C', 50, 14);
-        addRow(0, "2", 17, 'R', 63.5, 15);
+        addRow(0, "2", 17, 'R', 64, 15);
         addRow(0, "Team Scoring:", 19, 'L', 20, 14);
         addRow(0, "Ave", 19, 'L', 38, 11);
         addRow(0, "Hi", 19, 'L', 48, 11);
@@ -156,22 +160,22 @@ private slots:
         addRow(1, "Won", 11, 'L', 29, 11);
         addRow(1, "Lost", 11, 'L', 36.5, 11);
         addRow(1, "Tied", 11, 'L', 44.5, 11);
-        addRow(1, "3", 5, 'R', 35.5, 15);
-        addRow(1, "2", 5, 'R', 44, 15);
+        addRow(1, "3", 5, 'R', 36, 15);
+        addRow(1, "2", 5, 'R', 44.5, 15);
         addRow(1, "3", 5, 'R', 52, 15);
         addRow(1, "(0.375)", 5, 'R', 61, 15);
-        addRow(1, "0", 6, 'R', 35.5, 15);
+        addRow(1, "0", 6, 'R', 36, 15);
         addRow(1, "2", 6, 'R', 52, 15);
         addRow(1, "(0.000)", 6, 'R', 61, 15);
-        addRow(1, "0", 7, 'R', 44, 15);
+        addRow(1, "0", 7, 'R', 44.5, 15);
         addRow(1, "1", 7, 'R', 52, 15);
         addRow(1, "(0.750)", 7, 'R', 61, 15);
-        addRow(1, "5", 9, 'R', 37.5, 15);
-        addRow(1, "2", 9, 'R', 46, 15);
+        addRow(1, "5", 9, 'R', 38, 15);
+        addRow(1, "2", 9, 'R', 46.5, 15);
         addRow(1, "5", 9, 'R', 54, 15);
         addRow(1, "(0.375)", 9, 'R', 62, 15);
         addRow(1, "2", 11, 'R', 35.75, 15);
-        addRow(1, "1", 11, 'R', 43.25, 15);
+        addRow(1, "1", 11, 'R', 43.5, 15);
         addRow(1, "2", 11, 'R', 51.25, 15);
         addRow(1, "(0.400)", 11, 'R', 60, 15);
         // Streaks from row 2 + 11; the labels do not move with ties.
@@ -179,7 +183,7 @@ private slots:
         addRow(1, "Won ", 13, 'L', 35, 11);
         addRow(1, "2", 13, 'R', 42, 15);
         addRow(1, "W", 13, 'C', 50, 14);
-        addRow(1, "4", 13, 'R', 63.5, 15);
+        addRow(1, "4", 13, 'R', 64, 15);
         addRow(1, "2", 15, 'R', 53.5, 15);
         addRow(1, "2.3", 17, 'R', 47, 15);
         addRow(1, "1.9", 18, 'R', 47, 15);
@@ -277,8 +281,8 @@ private slots:
         QCOMPARE(at(-1, 42), shown[1]);
         QCOMPARE(centred(50), shown[2]);
         QCOMPARE(at(-1, 53.5), shown[3]);
-        QCOMPARE(centred(60), shown[4]);
-        QCOMPARE(at(-1, 63.5), shown[5]);
+        QCOMPARE(centred(60.5), shown[4]);
+        QCOMPARE(at(-1, 64), shown[5]);
     }
 };
 

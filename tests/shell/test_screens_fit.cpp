@@ -1,0 +1,58 @@
+#include "shell/ScreenFitChecks.h"
+#include "support/AppFixture.h"
+#include "support/ScreenTour.h"
+
+#include <QScreen>
+#include <QTest>
+
+// Every screen of the real window on one screen size (the test runs once for each size the
+// build lists, on an offscreen screen of that size): every text inside its row and panel and
+// clear of its neighbours, every caption inside its button.
+class TestScreensFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The screen this run is for, as the build names it: a wrong configuration fails here.
+        const QString expected = qEnvironmentVariable("SCOREWELL_TEST_SCREEN");
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), expected);
+    }
+
+    void everyTextFits_data()
+    {
+        QTest::addColumn<int>("stop");
+        const QList<ScreenTour::Stop> stops = ScreenTour::Stops();
+        for (int i = 0; i < stops.size(); ++i)
+            QTest::newRow(qPrintable(stops[i].name)) << i;
+    }
+    void everyTextFits()
+    {
+        QFETCH(int, stop);
+        const ScreenTour::Stop s = ScreenTour::Stops().at(stop);
+        AppFixture app;
+        MainWindow &window = app.window();
+        ScreenTour::Load(window, s.season(), QStringLiteral("WANDERER"));
+        s.show(window);
+
+        // One full paint of the screen as it stands, recorded.
+        CanvasWidget *canvas = window.canvasView();
+        TextBoxCanvas tap(canvas->canvas());
+        window.setCanvasTap(&tap);
+        window.RepaintNow();
+        window.setCanvasTap(nullptr);
+        QVERIFY(!tap.texts().isEmpty() || s.name.startsWith(QStringLiteral("idle")));
+
+        const QSizeF pixel(Canvas::Width / canvas->canvas().image().width(),
+                           Canvas::Height / canvas->canvas().image().height());
+        QStringList problems = ScreenFit::CheckTexts(tap.items, pixel);
+        problems += ScreenFit::CheckControls(window.centralWidget(), canvas, tap.items);
+        for (const QString &p : problems)
+            qWarning("%s", qPrintable(p));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems").arg(problems.size())));
+    }
+};
+
+QTEST_MAIN(TestScreensFit)
+#include "test_screens_fit.moc"
