@@ -57,11 +57,11 @@ const RecordPlace RecordPlaces[SummaryRecordCount] = {
 // A streak line, "(Home W 12 Away W 12)", is as wide as its columns on a 4:3 screen, where
 // the layout's own columns (43, 60 and 63.5) ran "(Home" into its letter and "Away" into its
 // letter and a two-digit length: "(Home" starts half a column further left (there is room
-// after the overall length), the away letter and length with its ")" half a column further
-// right (there is room before the panel's edge).
+// after the overall length), the away letter and length with its ")" a quarter of a column
+// further right (there is room before the panel's edge).
 constexpr double StreakHomeColumn = 42.5;
-constexpr double StreakAwayLetterColumn = 60.5;
-constexpr double StreakAwayEndColumn = 64;
+constexpr double StreakAwayLetterColumn = 60.25;
+constexpr double StreakAwayEndColumn = 63.75;
 
 } // namespace
 

@@ -116,24 +116,24 @@ private slots:
         addRow(0, "Current Streak:", 15, 'L', 19, 14);
         addRow(0, "Lost", 15, 'L', 35, 11);
         // The streak lines' "(Home" half a column left of 43, the away letter and length with
-        // its ")" half a column right of 60 and 63.5.
+        // its ")" a quarter of a column right of 60 and 63.5.
         addRow(0, "(Home", 15, 'L', 42.5, 11);
         addRow(0, "W", 15, 'C', 50, 14);
         addRow(0, "Away", 15, 'L', 54, 11);
-        addRow(0, "L", 15, 'C', 60.5, 14);
-        addRow(0, ")", 15, 'L', 64, 11);
+        addRow(0, "L", 15, 'C', 60.25, 14);
+        addRow(0, ")", 15, 'L', 63.75, 11);
         addRow(0, "1", 15, 'R', 42, 15);
         addRow(0, "1", 15, 'R', 53.5, 15);
-        addRow(0, "1", 15, 'R', 64, 15);
+        addRow(0, "1", 15, 'R', 63.75, 15);
         addRow(0, "Longest Streak:", 16, 'L', 19, 14);
         addRow(0, "Won", 16, 'L', 35, 11);
-        addRow(0, "W", 16, 'C', 60.5, 14);
+        addRow(0, "W", 16, 'C', 60.25, 14);
         addRow(0, "4", 16, 'R', 42, 15);
         addRow(0, "4", 16, 'R', 53.5, 15);
-        addRow(0, "5", 16, 'R', 64, 15);
+        addRow(0, "5", 16, 'R', 63.75, 15);
         addRow(0, "Lost", 17, 'L', 35, 11);
         addRow(0, "L", 17, 'C', 50, 14);
-        addRow(0, "2", 17, 'R', 64, 15);
+        addRow(0, "2", 17, 'R', 63.75, 15);
         addRow(0, "Team Scoring:", 19, 'L', 20, 14);
         addRow(0, "Ave", 19, 'L', 38, 11);
         addRow(0, "Hi", 19, 'L', 48, 11);
@@ -183,7 +183,7 @@ private slots:
         addRow(1, "Won ", 13, 'L', 35, 11);
         addRow(1, "2", 13, 'R', 42, 15);
         addRow(1, "W", 13, 'C', 50, 14);
-        addRow(1, "4", 13, 'R', 64, 15);
+        addRow(1, "4", 13, 'R', 63.75, 15);
         addRow(1, "2", 15, 'R', 53.5, 15);
         addRow(1, "2.3", 17, 'R', 47, 15);
         addRow(1, "1.9", 18, 'R', 47, 15);
@@ -281,8 +281,8 @@ private slots:
         QCOMPARE(at(-1, 42), shown[1]);
         QCOMPARE(centred(50), shown[2]);
         QCOMPARE(at(-1, 53.5), shown[3]);
-        QCOMPARE(centred(60.5), shown[4]);
-        QCOMPARE(at(-1, 64), shown[5]);
+        QCOMPARE(centred(60.25), shown[4]);
+        QCOMPARE(at(-1, 63.75), shown[5]);
     }
 };
 
