@@ -1,6 +1,7 @@
 #include "editor/EditorScreen.h"
 
 #include "draw/CaptionFit.h"
+#include "draw/ScrollBarStyle.h"
 #include "editor/EditorDrawing.h"
 #include "editor/EditorUndoStack.h"
 #include "editor/GameListPrintout.h"
@@ -67,9 +68,10 @@ EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
         e->setTextMargins(-2, 0, -2, 0);
         StyleControl(e, PaletteIndex::LightBlue, PaletteIndex::White, QStringLiteral("Arial"), 0.9 * base);
         const int field = i + 1;
-        if (field == EditorField::Date || field == EditorField::HomeAway || field == EditorField::Us
-            || field == EditorField::Them)
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Text at the top of the box, where the cell beneath writes it.
+        const bool right = field == EditorField::Date || field == EditorField::HomeAway || field == EditorField::Us
+                || field == EditorField::Them;
+        e->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         if (field == EditorField::Date || field == EditorField::Opponent || field == EditorField::Note)
             e->setValidator(new StorableTextValidator(e));
         // Nothing is ever typed into the H/A box; its keys act on the code.
@@ -99,6 +101,7 @@ EditorScreen::EditorScreen(ProgramState &state, ScreenHost &host)
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(11);
     m_scroll->setFocusPolicy(Qt::NoFocus);
+    UseScrollBarStyle(m_scroll, ScrollBarStyle::Thickness::Placed);
     host.placeControl(m_scroll, ScrollLeft, 140, ScrollWidth, 168);
     m_scroll->hide();
     connect(m_scroll, &QScrollBar::valueChanged, this, &EditorScreen::onScrollChanged);

@@ -3,6 +3,7 @@
 #include "draw/CaptionFit.h"
 #include "draw/Color.h"
 #include "draw/LayoutScale.h"
+#include "draw/ScrollBarStyle.h"
 #include "plots/PlotPrintout.h"
 #include "results/PrintFrame.h"
 
@@ -99,6 +100,7 @@ PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     m_gscroll->setMaximum(1);
     m_gscroll->setSingleStep(1);
     m_gscroll->setPageStep(10);
+    UseScrollBarStyle(m_gscroll, ScrollBarStyle::Thickness::Placed);
     host.placeControl(m_gscroll, 504, 301, 112, 12);
     m_gscroll->hide();
     m_gscroll->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "draw/CaptionFit.h"
 #include "draw/CellPrimitives.h"
+#include "draw/ScrollBarStyle.h"
 #include "results/OpponentDrawing.h"
 #include "results/OpponentPrintout.h"
 #include "results/PrintFrame.h"
@@ -31,6 +32,7 @@ OpponentScreen::OpponentScreen(ProgramState &state, ScreenHost &host)
     m_list->setObjectName(QStringLiteral("opp_list"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     StyleControl(m_list, -1, -1, QStringLiteral("Arial"), 0.9 * host.baseFontSize());
+    UseScrollBarStyle(m_list->verticalScrollBar(), ScrollBarStyle::Thickness::FromFont);
     m_list->hide();
     host.placeControl(m_list, 232, 105, 176, 140);
 
@@ -49,6 +51,7 @@ OpponentScreen::OpponentScreen(ProgramState &state, ScreenHost &host)
     m_scroll->setMinimum(1);
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
+    UseScrollBarStyle(m_scroll, ScrollBarStyle::Thickness::Placed);
     m_scroll->hide();
     host.placeControl(m_scroll, 496, 56, 12, 154);
 

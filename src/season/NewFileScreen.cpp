@@ -3,6 +3,7 @@
 #include "draw/CaptionFit.h"
 #include "draw/CellPrimitives.h"
 #include "draw/NumberFormat.h"
+#include "draw/ScrollBarStyle.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ NewFileScreen::NewFileScreen(Season &season, WindowState &window, ScreenHost &ho
     m_scroll->setRange(1, Season::MaxGames);
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(10);
+    UseScrollBarStyle(m_scroll, ScrollBarStyle::Thickness::Placed);
     host.placeControl(m_scroll, 280, 210, 72, 14);
     m_scroll->hide();
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
