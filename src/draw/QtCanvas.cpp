@@ -56,6 +56,14 @@ QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
     return QRect(QPoint(l, t), QPoint(r, b)).intersected(m_image.rect());
 }
 
+void QtCanvas::setDpi(double dpi)
+{
+    if (dpi > 0 && dpi != m_dpi) {
+        m_dpi = dpi;
+        m_metrics.reset();
+    }
+}
+
 void QtCanvas::setFontFamily(const QString &family)
 {
     m_family = family;

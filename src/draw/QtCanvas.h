@@ -24,6 +24,9 @@ public:
     double scaleX() const { return m_sx; }
     double scaleY() const { return m_sy; }
     double dpi() const { return m_dpi; }
+    // Device pixels an inch, for the point sizes of the text: the screen's logical dots per
+    // inch times its pixel ratio, so that text keeps its size on a screen of any pixel ratio.
+    void setDpi(double dpi);
     // The device-pixel rectangle covering a canvas rectangle (for partial updates).
     QRect deviceRect(double x1, double y1, double x2, double y2) const;
     QPointF toDevice(double x, double y) const { return {x * m_sx, y * m_sy}; }

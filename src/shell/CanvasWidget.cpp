@@ -65,7 +65,9 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
 
 void CanvasWidget::resizeEvent(QResizeEvent *)
 {
+    // The image has a pixel for every device pixel, so the picture is as sharp as the screen.
     const double dpr = devicePixelRatioF();
+    m_canvas.setDpi(logicalDpiY() * dpr);
     m_canvas.resize(QSize(int(width() * dpr), int(height() * dpr)));
     std::erase_if(m_placements, [](const Placement &p) { return !p.control; });
     for (const Placement &p : m_placements)
