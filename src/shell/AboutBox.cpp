@@ -1,5 +1,6 @@
 #include "shell/AboutBox.h"
 
+#include "shell/ChromeStyle.h"
 #include "shell/ToolIcons.h"
 
 #include <cmath>
@@ -78,6 +79,9 @@ AboutBox::AboutBox(QWidget *owner, double layoutScale)
     ok->setGeometry(tx(BoxWidth - 240 - 1215), ty(BoxHeight - 240 - 375 - 60), tx(1215), ty(435));
     // OK only hides the box; it stays for the next time.
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (owner)
+        UseChromeStyle(this, owner->style());
 
     // Centred on the screen when it is made.
     const QScreen *s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();

@@ -1,5 +1,7 @@
 #include "shell/HelpWindow.h"
 
+#include "shell/ChromeStyle.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -45,6 +47,8 @@ HelpWindow::HelpWindow(QWidget *owner)
     m_browser->setOpenExternalLinks(true);
     layout->addWidget(m_browser);
 
+    if (owner)
+        UseChromeStyle(this, owner->style());
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);

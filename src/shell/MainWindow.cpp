@@ -8,6 +8,7 @@
 #include "results/SummaryScreen.h"
 #include "season/NewFileScreen.h"
 #include "shell/CanvasWidget.h"
+#include "shell/ChromeStyle.h"
 #include "shell/QtPrompter.h"
 #include "shell/StartupGeometry.h"
 #include "shell/SystemPrinter.h"
@@ -32,8 +33,13 @@ MainWindow::MainWindow(MainWindowOptions options)
     const StartupGeometry start = StartupGeometryFor(QGuiApplication::primaryScreen());
     w.BaseFontSize = start.baseFontSize;
     setGeometry(start.windowRect);
-    // Menus, toolbar and dialogs grow with the screen as the canvas does.
+    // Menus, toolbar and dialogs grow with the screen as the canvas does: their font, and the
+    // toolkit's margins and spacings in the style the menus and dialogs take from this window.
+    // The style lives as long as the program: widgets that use it may outlive the window.
     setFont(ScaledSystemFont(QApplication::font(), LayoutScale(w.BaseFontSize)));
+    auto *chrome = new ChromeStyle(LayoutScale(w.BaseFontSize));
+    chrome->setParent(QCoreApplication::instance());
+    setStyle(chrome);
     createClientArea(start);
     createMenus();
 
