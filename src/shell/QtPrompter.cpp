@@ -1,14 +1,32 @@
 #include "shell/QtPrompter.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
+#include "shell/ChromeStyle.h"
 
-int QtPrompter::message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+// Every button with its access key: the toolkit's own captions give Yes and No theirs but not
+// Cancel, OK or Retry.
+const struct
 {
-    QMessageBox box(m_owner);
-    // A dialog is a window of its own and takes no font from its owner.
-    if (m_owner)
-        box.setFont(m_owner->font());
+    QMessageBox::StandardButton button;
+    const char *caption;
+} ButtonCaptions[] = {
+        {QMessageBox::Ok, "&OK"},
+        {QMessageBox::Cancel, "&Cancel"},
+        {QMessageBox::Yes, "&Yes"},
+        {QMessageBox::No, "&No"},
+        {QMessageBox::Retry, "&Retry"},
+};
+} // namespace
+
+void PrepareMessageBox(
+        QMessageBox &box, const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
+{
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -43,6 +61,36 @@ int QtPrompter::message(const QString &text, const QString &title, PromptButtons
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    for (const auto &c : ButtonCaptions)
+        if (QAbstractButton *b = box.button(c.button))
+            b->setText(QString::fromLatin1(c.caption));
+
+    QWidget *owner = box.parentWidget();
+    if (!owner)
+        return;
+    // A dialog is a window of its own and takes no font and no style from its owner.
+    box.setFont(owner->font());
+    UseChromeStyle(&box, owner->style());
+    // The box lets its text run as wide as a fixed number of pixels before it wraps it: grown
+    // as its font is, the text keeps its lines on a large screen.
+    const auto *chrome = qobject_cast<const ChromeStyle *>(owner->style());
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (chrome && grid) {
+        const QScreen *screen = owner->screen();
+        const int half = screen ? screen->availableGeometry().width() / 2 : 500;
+        const int width = std::min(half, int(500 * chrome->layoutScale()));
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(),
+                      0,
+                      1,
+                      grid->columnCount());
+    }
+}
+
+int QtPrompter::message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
+{
+    QMessageBox box(m_owner);
+    PrepareMessageBox(box, text, title, buttons, icon);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return AnswerOk;
@@ -73,6 +121,8 @@ std::optional<QString> RunDialog(QWidget *owner, const FileDialogRequest &reques
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     if (!request.initialName.isEmpty() && !request.initialName.contains(u'*'))
         dialog.selectFile(request.initialName);
+    if (owner)
+        UseChromeStyle(&dialog, owner->style());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
