@@ -1,6 +1,7 @@
 #include "shell/ChromeStyle.h"
 
 #include <cmath>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 ChromeStyle::ChromeStyle(double layoutScale)
@@ -71,10 +72,16 @@ QSize ChromeStyle::sizeFromContents(ContentsType type,
                                     const QWidget *widget) const
 {
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
-    // Menu items and push buttons add fixed pixels of padding round their contents.
-    if (type == CT_MenuItem || type == CT_MenuBarItem || type == CT_PushButton || type == CT_ToolButton) {
-        const QSize padding = base - size;
-        return size + QSize(scaled(padding.width()), scaled(padding.height()));
+    // Menu items add fixed pixels round their text (and its shortcut, which is as wide as the
+    // font makes it): those pixels grow.
+    if (type == CT_MenuBarItem)
+        return size + QSize(scaled(base.width() - size.width()), scaled(base.height() - size.height()));
+    if (type == CT_MenuItem) {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (!item || item->menuItemType == QStyleOptionMenuItem::Separator)
+            return QSize(base.width(), scaled(base.height()));
+        const int text = size.width() + (item->text.contains(u'\t') ? item->reservedShortcutWidth : 0);
+        return QSize(text + scaled(base.width() - text), size.height() + scaled(base.height() - size.height()));
     }
     return base;
 }

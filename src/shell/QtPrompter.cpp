@@ -2,8 +2,10 @@
 
 #include "shell/ChromeStyle.h"
 
+#include <QEvent>
 #include <QFileDialog>
-#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -24,73 +26,97 @@ const struct
 };
 } // namespace
 
-void PrepareMessageBox(
-        QMessageBox &box, const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
+ProgramMessageBox::ProgramMessageBox(
+        QWidget *owner, const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
+    : QMessageBox(owner)
 {
-    box.setWindowTitle(title);
-    box.setText(text);
+    setWindowTitle(title);
+    setText(text);
     switch (icon) {
     case PromptIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
+        setIcon(QMessageBox::NoIcon);
         break;
     case PromptIcon::Question:
-        box.setIcon(QMessageBox::Question);
+        setIcon(QMessageBox::Question);
         break;
     case PromptIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
+        setIcon(QMessageBox::Warning);
         break;
     case PromptIcon::Critical:
-        box.setIcon(QMessageBox::Critical);
+        setIcon(QMessageBox::Critical);
         break;
     }
     switch (buttons) {
     case PromptButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+        setStandardButtons(QMessageBox::Ok);
+        setEscapeButton(QMessageBox::Ok);
         break;
     case PromptButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
+        setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        setEscapeButton(QMessageBox::Cancel);
         break;
     case PromptButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
+        setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        setEscapeButton(QMessageBox::Cancel);
         break;
     case PromptButtons::RetryCancel:
-        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
+        setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        setEscapeButton(QMessageBox::Cancel);
         break;
     }
     for (const auto &c : ButtonCaptions)
-        if (QAbstractButton *b = box.button(c.button))
+        if (QAbstractButton *b = button(c.button))
             b->setText(QString::fromLatin1(c.caption));
 
-    QWidget *owner = box.parentWidget();
     if (!owner)
         return;
     // A dialog is a window of its own and takes no font and no style from its owner.
-    box.setFont(owner->font());
-    UseChromeStyle(&box, owner->style());
-    // The box lets its text run as wide as a fixed number of pixels before it wraps it: grown
-    // as its font is, the text keeps its lines on a large screen.
-    const auto *chrome = qobject_cast<const ChromeStyle *>(owner->style());
-    auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    if (chrome && grid) {
-        const QScreen *screen = owner->screen();
-        const int half = screen ? screen->availableGeometry().width() / 2 : 500;
-        const int width = std::min(half, int(500 * chrome->layoutScale()));
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                      grid->rowCount(),
-                      0,
-                      1,
-                      grid->columnCount());
-    }
+    setFont(owner->font());
+    UseChromeStyle(this, owner->style());
+}
+
+void ProgramMessageBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    widen();
+}
+
+bool ProgramMessageBox::event(QEvent *event)
+{
+    // The toolkit sizes the box again on every layout request.
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        widen();
+    return handled;
+}
+
+void ProgramMessageBox::widen()
+{
+    // The toolkit sizes the box for a text that wraps at 500 pixels (and never grows it past
+    // 1000): with its font grown, the text would stand in a narrow column of short lines.
+    const auto *chrome = qobject_cast<const ChromeStyle *>(style());
+    const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!chrome || !label || chrome->layoutScale() <= 1.0)
+        return;
+    const int around = width() - label->width();
+    const QScreen *s = screen();
+    const int most
+            = std::min(s ? s->availableGeometry().width() * 3 / 4 : width(), around + int(500 * chrome->layoutScale()));
+    const int oneLine = around + label->fontMetrics().horizontalAdvance(label->text()) + 1;
+    const int w = std::min(most, oneLine);
+    if (w <= width())
+        return;
+    layout()->activate();
+    const int h
+            = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : layout()->totalMinimumSize().height();
+    setFixedSize(w, h);
+    if (QWidget *owner = parentWidget())
+        move(owner->window()->geometry().center() - rect().center());
 }
 
 int QtPrompter::message(const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
 {
-    QMessageBox box(m_owner);
-    PrepareMessageBox(box, text, title, buttons, icon);
+    ProgramMessageBox box(m_owner, text, title, buttons, icon);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return AnswerOk;

@@ -2,13 +2,24 @@
 
 #include "draw/Prompter.h"
 
-class QMessageBox;
-class QWidget;
+#include <QMessageBox>
 
-// Sets up a message box of the program: text, title, icon, buttons each with its access key,
-// and, when it has an owner, the owner's font and style.
-void PrepareMessageBox(
-        QMessageBox &box, const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon);
+// A message box of the program: text, title, icon, buttons each with its access key, and the
+// owner's font and style, with its text as wide as that font wants it.
+class ProgramMessageBox : public QMessageBox
+{
+    Q_OBJECT
+public:
+    ProgramMessageBox(
+            QWidget *owner, const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void widen();
+};
 
 // Message boxes and file dialogs owned by the main window.
 class QtPrompter : public Prompter

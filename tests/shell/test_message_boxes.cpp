@@ -24,12 +24,11 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(QStringList, captions);
         QWidget owner;
-        QMessageBox box(&owner);
-        PrepareMessageBox(box,
-                          QStringLiteral("Do you want to save the current file before you exit?"),
-                          QStringLiteral("Exit Scorewell"),
-                          static_cast<PromptButtons>(buttons),
-                          PromptIcon::Question);
+        ProgramMessageBox box(&owner,
+                              QStringLiteral("Do you want to save the current file before you exit?"),
+                              QStringLiteral("Exit Scorewell"),
+                              static_cast<PromptButtons>(buttons),
+                              PromptIcon::Question);
         QStringList shown;
         QSet<int> keys;
         for (QAbstractButton *b : box.buttons()) {
