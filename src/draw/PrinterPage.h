@@ -27,6 +27,13 @@ public:
     // The next text starts at character column `column` (1-based); when the line is already
     // past it, at that column of the next line.
     virtual void tab(int column) = 0;
+    // Lays the text out on a grid of the printout's own instead of by the page font's advance
+    // and line height: from now on character column n (1-based) begins columnWidth x (n - 1)
+    // from the left of the page and text line l lineHeight x (l - 1) from its top, each
+    // character in the middle of its column and each line in the middle of its height. A
+    // printout whose text lines up with its drawing places both on one grid, so that the two
+    // hold together on any paper.
+    virtual void setTextGrid(double columnWidth, double lineHeight) = 0;
     virtual void newPage() = 0;
     // Sends the job. A new page just before it adds no blank page. False on a device error.
     virtual bool endDocument() = 0;

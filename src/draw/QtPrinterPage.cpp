@@ -47,8 +47,8 @@ QtPrinterPage::QtPrinterPage(std::unique_ptr<QPrinter> printer)
     m_font.setFixedPitch(true);
     m_font.setPointSizeF(12.0);
     const QFontMetricsF fm(m_font, m_printer.get());
-    m_charWidth = fm.horizontalAdvance(QLatin1Char('0')) / m_scale;
-    m_lineHeight = fm.height() / m_scale;
+    m_charWidth = m_fontCharWidth = fm.horizontalAdvance(QLatin1Char('0')) / m_scale;
+    m_lineHeight = m_fontLineHeight = fm.height() / m_scale;
     m_ascent = fm.ascent() / m_scale;
 }
 
@@ -131,8 +131,16 @@ void QtPrinterPage::print(const QString &text)
         return;
     m_painter.setFont(m_font);
     m_painter.setPen(QPen(Qt::black));
-    const QPointF p = toDevice(m_x, m_y + m_ascent);
-    m_painter.drawText(p, text);
+    if (!m_onGrid) {
+        m_painter.drawText(toDevice(m_x, m_y + m_ascent), text);
+    } else {
+        // A column the page font's advance does not fill or overfills: every character is set
+        // in its own, so that the text keeps to the grid however wide the paper.
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (!text[i].isSpace())
+                m_painter.drawText(toDevice(m_x + i * m_charWidth + m_textLeft, m_y + m_textTop + m_ascent),
+                                   QString(text[i]));
+    }
     m_x += text.size() * m_charWidth;
 }
 
@@ -154,6 +162,16 @@ void QtPrinterPage::tab(int column)
     if (m_x > target + m_charWidth / 2)
         m_y += m_lineHeight;
     m_x = target;
+}
+
+void QtPrinterPage::setTextGrid(double columnWidth, double lineHeight)
+{
+    // Each glyph in the middle of its column and each line in the middle of its height.
+    m_textLeft = (columnWidth - m_fontCharWidth) / 2;
+    m_textTop = (lineHeight - m_fontLineHeight) / 2;
+    m_charWidth = columnWidth;
+    m_lineHeight = lineHeight;
+    m_onGrid = true;
 }
 
 void QtPrinterPage::newPage()

@@ -31,6 +31,7 @@ public:
     void print(const QString &text) override;
     void printLine(const QString &text = QString()) override;
     void tab(int column) override;
+    void setTextGrid(double columnWidth, double lineHeight) override;
     void newPage() override;
     bool endDocument() override;
 
@@ -67,6 +68,13 @@ private:
     double m_charWidth = 144.0;
     double m_lineHeight = 240.0;
     double m_ascent = 200.0;
+    // The page font's own advance and line height, and where its text stands in a text grid's
+    // column and line.
+    double m_fontCharWidth = 144.0;
+    double m_fontLineHeight = 240.0;
+    double m_textLeft = 0;
+    double m_textTop = 0;
+    bool m_onGrid = false;
     Orientation m_orientation = Portrait;
     Orientation m_pageOrientation = Portrait; // of the page being printed
     bool m_started = false;

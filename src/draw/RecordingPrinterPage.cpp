@@ -9,15 +9,19 @@ QString Num(double v)
 
 RecordingPrinterPage::RecordingPrinterPage() = default;
 
+RecordingPrinterPage::RecordingPrinterPage(double paperWidth, double paperHeight)
+    : m_paperWidth(paperWidth)
+    , m_paperHeight(paperHeight)
+{ }
+
 double RecordingPrinterPage::pageWidth() const
 {
-    // US Letter, 8.5 x 11 inches.
-    return m_orientation == Portrait ? 12240.0 : 15840.0;
+    return m_orientation == Portrait ? m_paperWidth : m_paperHeight;
 }
 
 double RecordingPrinterPage::pageHeight() const
 {
-    return m_orientation == Portrait ? 15840.0 : 12240.0;
+    return m_orientation == Portrait ? m_paperHeight : m_paperWidth;
 }
 
 void RecordingPrinterPage::setOrientation(Orientation orientation)
@@ -37,13 +41,24 @@ void RecordingPrinterPage::startPageIfNeeded()
 void RecordingPrinterPage::print(const QString &text)
 {
     startPageIfNeeded();
+    if (!text.isEmpty()) {
+        const int line = int(m_current.size());
+        const int column = int(m_line.size());
+        m_placed.push_back({int(m_pages.size()),
+                            line,
+                            column,
+                            text,
+                            column * m_columnWidth,
+                            line * m_lineHeight,
+                            text.size() * m_columnWidth,
+                            m_lineHeight});
+    }
     m_line += text;
 }
 
 void RecordingPrinterPage::printLine(const QString &text)
 {
-    startPageIfNeeded();
-    m_line += text;
+    print(text);
     m_current << m_line;
     m_line.clear();
 }
@@ -58,6 +73,13 @@ void RecordingPrinterPage::tab(int column)
     }
     while (m_line.size() < target)
         m_line += u' ';
+}
+
+void RecordingPrinterPage::setTextGrid(double columnWidth, double lineHeight)
+{
+    m_columnWidth = columnWidth;
+    m_lineHeight = lineHeight;
+    m_ops << QStringLiteral("textgrid %1 %2").arg(Num(columnWidth), Num(lineHeight));
 }
 
 void RecordingPrinterPage::newPage()

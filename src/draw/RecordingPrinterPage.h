@@ -11,7 +11,10 @@
 class RecordingPrinterPage : public PrinterPage
 {
 public:
+    // A page of US Letter, 8.5 x 11 inches, or of the paper given (its portrait width and
+    // height in twips).
     RecordingPrinterPage();
+    RecordingPrinterPage(double paperWidth, double paperHeight);
 
     double pageWidth() const override;
     double pageHeight() const override;
@@ -21,6 +24,7 @@ public:
     void print(const QString &text) override;
     void printLine(const QString &text = QString()) override;
     void tab(int column) override;
+    void setTextGrid(double columnWidth, double lineHeight) override;
     void newPage() override;
     bool endDocument() override;
 
@@ -43,6 +47,19 @@ public:
     // Orientation in force when each page was started.
     const std::vector<Orientation> &pageOrientations() const { return m_pageOrientations; }
 
+    // Every text printed, with the place it was given on its page: its box in twips from the
+    // text grid (columns of the page font's 144 twips and lines of its 272 until the printout
+    // sets a grid of its own).
+    struct PlacedText
+    {
+        int page; // 0-based
+        int line; // 0-based on the page
+        int column; // 0-based
+        QString text;
+        double x, y, width, height;
+    };
+    const std::vector<PlacedText> &placedTexts() const { return m_placed; }
+
     // The whole printout as the report command writes it: lines, and a form feed on its own
     // line between pages.
     QString text() const;
@@ -50,6 +67,8 @@ public:
 private:
     void startPageIfNeeded();
 
+    double m_paperWidth = 12240.0;
+    double m_paperHeight = 15840.0;
     Orientation m_orientation = Portrait;
     std::vector<QStringList> m_pages;
     std::vector<Orientation> m_pageOrientations;
@@ -60,4 +79,7 @@ private:
     double m_x = 0;
     double m_y = 0;
     QStringList m_ops;
+    double m_columnWidth = 144.0;
+    double m_lineHeight = 272.0;
+    std::vector<PlacedText> m_placed;
 };

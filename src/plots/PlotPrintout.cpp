@@ -100,6 +100,9 @@ bool PrintPlot(PrinterPage &page, const PlotState &plot, const Statistics &stats
         page.line(x0, 7.5 * g.v, x0, 53.5 * g.v);
 
     page.setPenWidth(1);
+    // The text on the drawing's own columns and lines, not the font's: each value label then
+    // stands over its grid line and each game label beside its game on any paper.
+    page.setTextGrid(g.u, g.v);
     page.setCurrentPosition(0, 0);
     PrintHeaderBlock(page, Margin, fileTitle);
 

@@ -1,3 +1,4 @@
+#include "PlotGrid.h"
 #include "draw/RecordingPrinterPage.h"
 #include "plots/PlotPrintout.h"
 #include "plots/PlotRender.h"
@@ -34,15 +35,21 @@ Season SeasonOf(int n)
 
 struct Printed
 {
+    explicit Printed(QSizeF paper)
+        : page(paper.width(), paper.height())
+    { }
     Statistics stats;
     PlotState plot;
     RecordingPrinterPage page;
     bool ok = false;
 };
 
-std::unique_ptr<Printed> Print(const Season &season, int plotNumber, const QString &title = QStringLiteral("TEAM"))
+std::unique_ptr<Printed> Print(const Season &season,
+                               int plotNumber,
+                               const QString &title = QStringLiteral("TEAM"),
+                               QSizeF paper = QSizeF(12240, 15840))
 {
-    auto p = std::make_unique<Printed>();
+    auto p = std::make_unique<Printed>(paper);
     ComputeStatistics(season, p->stats);
     ChoosePlot(p->plot, plotNumber, p->stats);
     p->ok = PrintPlot(p->page, p->plot, p->stats, title);
@@ -243,11 +250,82 @@ private slots:
         QCOMPARE(p->page.allLines().size(), 54);
     }
 
+    // The text stands on the drawing's own grid, on A4 as on Letter: each value label over its
+    // grid line, each game label beside the place on the game axis it stands for, and so
+    // beside its game but for the rounding of the game number (with 45 games or more that is
+    // within a line: the last, game n at 52.5, stands a line above its label on line 54).
+    void textOnTheDrawingsGrid_data()
+    {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("plot");
+        const QSizeF a4(11906, 16838);
+        const QSizeF letter(12240, 15840);
+        for (const auto &[name, paper] : {std::pair {"A4", a4}, std::pair {"Letter", letter}}) {
+            QTest::addRow("%s, winning fractions, 12 games", name) << paper << 12 << 1;
+            QTest::addRow("%s, margins, 200 games", name) << paper << 200 << 8;
+            QTest::addRow("%s, streaks, 37 games", name) << paper << 37 << 3;
+            QTest::addRow("%s, scores, 5 games", name) << paper << 5 << 7;
+        }
+    }
+    void textOnTheDrawingsGrid()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(int, games);
+        QFETCH(int, plot);
+        const auto p = Print(SeasonOf(games), plot, QStringLiteral("TEAM"), paper);
+        QVERIFY(p->ok);
+        const double u = paper.width() / 85;
+        const double v = paper.height() / 60;
+
+        // Line 7: "    Game", then the value labels, low to high.
+        QList<RecordingPrinterPage::PlacedText> labels;
+        for (const auto &t : p->page.placedTexts())
+            if (t.page == 0 && t.line == 6 && !t.text.contains(QStringLiteral("Game")))
+                labels << t;
+        const QList<double> columns = PlotGrid::ValueColumns(p->plot.axis);
+        QCOMPARE(labels.size(), columns.size());
+        for (int j = 0; j < labels.size(); ++j) {
+            const auto &t = labels[j];
+            const qsizetype lead = t.text.size() - t.text.trimmed().size();
+            const double middle = t.x + (lead + t.text.trimmed().size() / 2.0) * t.width / t.text.size();
+            QVERIFY2(std::abs(middle - columns[j] * u) <= u,
+                     qPrintable(QStringLiteral("\"%1\" centred at column %2, its grid line at %3")
+                                        .arg(t.text)
+                                        .arg(middle / u)
+                                        .arg(columns[j])));
+        }
+
+        // Lines 9, 14, ..., 54: the game labels of j = 1, 6, ..., 46.
+        const int n = p->plot.PlotGameCount;
+        const double gameSpacing = n <= 1 ? 0 : 44.0 / (n - 1);
+        int j = 1;
+        for (const auto &t : p->page.placedTexts()) {
+            if (t.page != 0 || t.line < 8)
+                continue;
+            const double middle = (t.y + t.height / 2) / v;
+            const double standsFor = PlotGrid::GameLine(1.0 + (j - 1) * (n - 1) / 45.0, n);
+            QVERIFY2(std::abs(middle - standsFor) <= 1 + 1e-9,
+                     qPrintable(
+                             QStringLiteral("label %1 at line %2, its place at %3").arg(j).arg(middle).arg(standsFor)));
+            const int game = t.text.trimmed().toInt();
+            const double drawn = PlotGrid::GameLine(game, n);
+            QVERIFY2(std::abs(middle - drawn) <= 1 + gameSpacing / 2 + 1e-9,
+                     qPrintable(QStringLiteral("game %1 labelled at line %2, drawn at %3")
+                                        .arg(game)
+                                        .arg(middle)
+                                        .arg(drawn)));
+            j += 5;
+        }
+        QCOMPARE(j, 51);
+    }
+
     void lastGameDrawnAtLine52AndAHalf()
     {
         const auto p = Print(SeasonOf(200), 8);
         const QStringList &ops = p->page.ops();
-        const QString lastBar = ops[ops.size() - 5]; // then the zero column, penwidth 1, newpage, enddoc
+        // Then the zero column, penwidth 1, the text grid, newpage, enddoc.
+        const QString lastBar = ops[ops.size() - 6];
         QCOMPARE(lastBar.section(u' ', 2, 2), N(52.5 * V));
         QCOMPARE(lastBar.section(u' ', 4, 4), N(52.5 * V));
     }

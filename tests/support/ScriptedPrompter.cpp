@@ -75,6 +75,7 @@ public:
     void print(const QString &s) override { t.print(s); }
     void printLine(const QString &s) override { t.printLine(s); }
     void tab(int c) override { t.tab(c); }
+    void setTextGrid(double w, double h) override { t.setTextGrid(w, h); }
     void newPage() override { t.newPage(); }
     bool endDocument() override { return t.endDocument(); }
     void setPenWidth(int w) override { t.setPenWidth(w); }
