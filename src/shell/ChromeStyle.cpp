@@ -5,7 +5,8 @@
 #include <QWidget>
 
 ChromeStyle::ChromeStyle(double layoutScale)
-    : m_scale(layoutScale)
+    : ScrollBarStyle(Thickness::FromFont)
+    , m_scale(layoutScale)
 { }
 
 int ChromeStyle::scaled(int pixels) const
@@ -15,7 +16,7 @@ int ChromeStyle::scaled(int pixels) const
 
 int ChromeStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
-    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    const int pixels = ScrollBarStyle::pixelMetric(metric, option, widget);
     switch (metric) {
     case PM_ButtonMargin:
     case PM_MenuBarItemSpacing:
@@ -45,7 +46,6 @@ int ChromeStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
-    case PM_ScrollBarExtent:
     case PM_ScrollBarSliderMin:
     case PM_HeaderMargin:
     case PM_TabBarTabHSpace:
@@ -63,7 +63,7 @@ int ChromeStyle::layoutSpacing(QSizePolicy::ControlType control1,
                                const QStyleOption *option,
                                const QWidget *widget) const
 {
-    return scaled(QProxyStyle::layoutSpacing(control1, control2, orientation, option, widget));
+    return scaled(ScrollBarStyle::layoutSpacing(control1, control2, orientation, option, widget));
 }
 
 QSize ChromeStyle::sizeFromContents(ContentsType type,
@@ -71,7 +71,7 @@ QSize ChromeStyle::sizeFromContents(ContentsType type,
                                     const QSize &size,
                                     const QWidget *widget) const
 {
-    const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
+    const QSize base = ScrollBarStyle::sizeFromContents(type, option, size, widget);
     // Menu items add fixed pixels round their text (and its shortcut, which is as wide as the
     // font makes it): those pixels grow.
     if (type == CT_MenuBarItem)

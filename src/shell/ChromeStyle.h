@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QProxyStyle>
+#include "draw/ScrollBarStyle.h"
 
 // The toolkit's margins, spacings and small pictures of the menus and dialogs, grown by the
 // layout scale as their font is (LayoutScale of BaseFontSize): they keep their proportions on
-// a screen of any size and look the same at any pixel ratio.
-class ChromeStyle : public QProxyStyle
+// a screen of any size and look the same at any pixel ratio. Their scroll bars are as thick as
+// their font asks, with arrows to match.
+class ChromeStyle : public ScrollBarStyle
 {
     Q_OBJECT
 public:

@@ -65,8 +65,12 @@ HelpWindow::HelpWindow(QWidget *owner)
 
     const QScreen *s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect avail = s ? s->availableGeometry() : QRect(0, 0, 800, 600);
-    resize(std::min(avail.width(), std::max(640, avail.width() / 2)),
-           std::min(avail.height(), std::max(480, avail.height() * 3 / 4)));
+    // Half the screen wide and three quarters high, but never smaller than 640 x 400 grown as
+    // the window's font is, so that the grown text keeps its lines.
+    const auto *chrome = owner ? qobject_cast<const ChromeStyle *>(owner->style()) : nullptr;
+    const double scale = chrome ? chrome->layoutScale() : 1.0;
+    resize(std::min(avail.width(), std::max(int(640 * scale), avail.width() / 2)),
+           std::min(avail.height(), std::max(int(400 * scale), avail.height() * 3 / 4)));
     move(avail.center() - rect().center());
 }
 
