@@ -1,6 +1,7 @@
 #include "shell/QtPrompter.h"
 
 #include "shell/ChromeStyle.h"
+#include "shell/ToolIcons.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 // Every button with its access key: the toolkit's own captions give Yes and No theirs but not
@@ -30,20 +32,31 @@ ProgramMessageBox::ProgramMessageBox(
         QWidget *owner, const QString &text, const QString &title, PromptButtons buttons, PromptIcon icon)
     : QMessageBox(owner)
 {
+    // A dialog is a window of its own and takes no font and no style from its owner; the box
+    // sizes its icon by its style when it is given one, so the style comes first.
+    if (owner) {
+        setFont(owner->font());
+        setStyle(owner->style());
+    }
     setWindowTitle(title);
     setText(text);
+    // The toolkit's pictures exist only small, and the box is as large as its grown font.
+    const int pictureSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    auto picture = [&](ToolIcons::PromptPicture p) {
+        setIconPixmap(ToolIcons::Prompt(p, pictureSize, devicePixelRatioF()));
+    };
     switch (icon) {
     case PromptIcon::None:
         setIcon(QMessageBox::NoIcon);
         break;
     case PromptIcon::Question:
-        setIcon(QMessageBox::Question);
+        picture(ToolIcons::PromptPicture::Question);
         break;
     case PromptIcon::Exclamation:
-        setIcon(QMessageBox::Warning);
+        picture(ToolIcons::PromptPicture::Exclamation);
         break;
     case PromptIcon::Critical:
-        setIcon(QMessageBox::Critical);
+        picture(ToolIcons::PromptPicture::Critical);
         break;
     }
     switch (buttons) {
@@ -68,11 +81,8 @@ ProgramMessageBox::ProgramMessageBox(
         if (QAbstractButton *b = button(c.button))
             b->setText(QString::fromLatin1(c.caption));
 
-    if (!owner)
-        return;
-    // A dialog is a window of its own and takes no font and no style from its owner.
-    setFont(owner->font());
-    UseChromeStyle(this, owner->style());
+    if (owner)
+        UseChromeStyle(this, owner->style());
 }
 
 void ProgramMessageBox::showEvent(QShowEvent *event)

@@ -248,4 +248,42 @@ QPixmap Emblem(int size, qreal dpr)
     return pixmap;
 }
 
+QPixmap Prompt(PromptPicture picture, int size, qreal dpr)
+{
+    QPixmap pixmap = Blank(size, dpr);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(22);
+    p.setFont(font);
+    switch (picture) {
+    case PromptPicture::Question:
+        p.setPen(QPen(QColor(0, 0, 96), 1.5));
+        p.setBrush(QColor(64, 112, 208));
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        p.setPen(Paper);
+        p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    case PromptPicture::Exclamation:
+        p.setPen(QPen(QColor(96, 64, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 208, 0));
+        p.drawPath(Path({{16, 2.5}, {30, 29}, {2, 29}}, true));
+        p.setPen(Ink);
+        p.drawText(QRectF(2, 8, 28, 22), Qt::AlignCenter, QStringLiteral("!"));
+        break;
+    case PromptPicture::Critical:
+        p.setPen(QPen(QColor(96, 0, 0), 1.5));
+        p.setBrush(QColor(208, 32, 32));
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        p.setPen(QPen(Paper, 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11, 11), QPointF(21, 21));
+        p.drawLine(QPointF(21, 11), QPointF(11, 21));
+        break;
+    }
+    return pixmap;
+}
+
 } // namespace ToolIcons

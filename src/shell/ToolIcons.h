@@ -15,4 +15,10 @@ QPixmap ToolPicture(int index, int size, qreal dpr);
 // The program's own emblem: a score sheet with a rising season line.
 QPixmap Emblem(int size, qreal dpr);
 
+// The pictures of the message boxes, drawn at any size (the toolkit's own exist only small):
+// a question mark in a blue circle, an exclamation mark in a yellow triangle, a cross in a
+// red circle.
+enum class PromptPicture { Question, Exclamation, Critical };
+QPixmap Prompt(PromptPicture picture, int size, qreal dpr);
+
 } // namespace ToolIcons
