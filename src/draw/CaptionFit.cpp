@@ -17,9 +17,9 @@ CaptionFit::CaptionFit(std::vector<QPushButton *> buttons, double points, QObjec
     , m_buttons(std::move(buttons))
     , m_points(points)
 {
+    // A button placed while hidden is resized when it is shown: fitted then, at its size.
     for (QPushButton *b : m_buttons)
         b->installEventFilter(this);
-    fit();
 }
 
 bool CaptionFit::Fits(const QPushButton *button)

@@ -1,7 +1,11 @@
+#include "shell/AboutBox.h"
+#include "shell/HelpAbout.h"
 #include "shell/ScreenFitChecks.h"
 #include "support/AppFixture.h"
 #include "support/ScreenTour.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -51,6 +55,36 @@ private slots:
         for (const QString &p : problems)
             qWarning("%s", qPrintable(p));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems").arg(problems.size())));
+    }
+
+    // The about box grows with the screen: its name inside its panel, its text and button
+    // inside the box.
+    void aboutBoxFits()
+    {
+        AppFixture app;
+        const AboutBox *box = app.window().helpAbout().aboutBox();
+        QStringList problems;
+        for (const QString &name : {QStringLiteral("about_title"), QStringLiteral("about_text")}) {
+            const auto *label = box->findChild<QLabel *>(name);
+            QVERIFY(label);
+            const QRect inBox(label->mapTo(box, QPoint(0, 0)), label->size());
+            if (!box->rect().contains(inBox))
+                problems << name + QStringLiteral(" leaves the box");
+            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                                   : label->sizeHint();
+            if (needed.width() > label->width() || needed.height() > label->height())
+                problems << QStringLiteral("%1 needs %2 x %3 px in %4 x %5")
+                                    .arg(name)
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(label->width())
+                                    .arg(label->height());
+        }
+        const auto *ok = box->findChild<QPushButton *>(QStringLiteral("about_ok"));
+        problems += ScreenFit::CheckCaption(ok);
+        if (!box->rect().contains(ok->geometry()))
+            problems << QStringLiteral("about_ok leaves the box");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 };
 
