@@ -1,5 +1,5 @@
 #include "SummarySeasons.h"
-#include "draw/QtPrinterPage.h"
+#include "draw/PdfPrinterPage.h"
 #include "draw/RecordingPrinterPage.h"
 #include "results/PrintFrame.h"
 #include "results/SummaryCore.h"
@@ -158,8 +158,11 @@ private slots:
     // Columns are characters of the page font; tab goes to the next line when already past.
     void textByCharacterColumns()
     {
-        auto page = QtPrinterPage::forPdfFile(m_dir.filePath(QStringLiteral("columns.pdf")));
-        QCOMPARE(page->printer().resolution(), 1440);
+        QString error;
+        auto page
+                = CreatePdfPage(m_dir.filePath(QStringLiteral("columns.pdf")), Paper::A4, ExistingFile::Replace, error);
+        QVERIFY2(page, qPrintable(error));
+        QCOMPARE(page->resolution(), 1440);
         // Liberation Mono 12 points: 0.6 em = 7.2 points = 144 twips a character.
         QVERIFY2(std::abs(page->characterWidth() - 144) < 2, qPrintable(QString::number(page->characterWidth())));
         const double h = page->lineHeight();
@@ -185,7 +188,9 @@ private slots:
     void pagesAndOrientation()
     {
         const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
-        auto page = QtPrinterPage::forPdfFile(path);
+        QString error;
+        auto page = CreatePdfPage(path, Paper::A4, ExistingFile::Replace, error);
+        QVERIFY2(page, qPrintable(error));
         page->setOrientation(PrinterPage::Landscape);
         QVERIFY(page->pageWidth() > page->pageHeight());
         page->printLine(QStringLiteral("first page"));
