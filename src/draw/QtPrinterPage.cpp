@@ -157,8 +157,10 @@ bool QtPrinterPage::endDocument()
     m_pendingPage = false;
     m_ended = true;
     if (m_failed) {
-        if (m_painter.isActive())
+        if (m_painter.isActive()) {
+            m_device->abandon();
             m_painter.end();
+        }
         return false;
     }
     if (!m_painter.end()) {
