@@ -28,6 +28,9 @@ QtPrinterPage::QtPrinterPage(std::unique_ptr<PageDevice> device)
     m_font.setStyleHint(QFont::TypeWriter);
     m_font.setFixedPitch(true);
     m_font.setPointSizeF(12.0);
+    // At 1440 dots per inch there is no pixel grid to fit the glyphs to, and running the font's
+    // hinting program for every glyph costs more than the rest of the text.
+    m_font.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF fm(m_font, &m_device->device());
     m_charWidth = fm.horizontalAdvance(QLatin1Char('0')) / m_scale;
     m_lineHeight = fm.height() / m_scale;

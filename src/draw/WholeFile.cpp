@@ -101,9 +101,11 @@ int CreateTemporary(const QString &target, QString &temporaryPath)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
+        // The system's generator: seeding the global one costs more than the whole write.
+        quint64 random = QRandomGenerator::system()->generate64();
         QString suffix;
-        for (int i = 0; i < 6; ++i)
-            suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+        for (int i = 0; i < 6; ++i, random /= sizeof Letters - 1)
+            suffix += QLatin1Char(Letters[random % (sizeof Letters - 1)]);
         temporaryPath = target + QStringLiteral(".tmp-") + suffix;
         const int fd = ::open(Native(temporaryPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
