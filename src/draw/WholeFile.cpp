@@ -25,9 +25,7 @@ QByteArray Native(const QString &path)
 // A folder that a file can be created in and renamed within.
 bool FolderTakesFiles(const QString &folder, QString &reason)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::stat(Native(folder).constData(), &st) != 0) {
         reason = SystemReason(errno);
         return false;
@@ -66,9 +64,7 @@ bool WriteAll(int fd, const char *data, qsizetype size)
 // The file's bytes as the system now has them, compared with what was sent.
 bool ReadsBackAs(int fd, QByteArrayView bytes, QString &reason)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::fstat(fd, &st) != 0) {
         reason = SystemReason(errno);
         return false;
@@ -126,9 +122,7 @@ std::optional<QString> WritableTarget(const QString &path, QString &reason)
     QString target = QFileInfo(path).absoluteFilePath();
     // A link is written through to the file it names; a chain of them as far as the system follows one.
     for (int hops = 0;; ++hops) {
-        struct stat st
-        {
-        };
+        struct stat st = {};
         if (::lstat(Native(target).constData(), &st) != 0) {
             if (errno != ENOENT) {
                 reason = SystemReason(errno);
@@ -175,12 +169,15 @@ std::optional<QString> WriteWholeFile(const QString &target, QByteArrayView byte
         return why;
     };
 
-    // A replacement keeps the permissions of the file it replaces.
-    struct stat old
-    {
-    };
-    if (existing == ExistingFile::Replace && ::stat(Native(target).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    // A replacement keeps the owner (where the system lets it) and the permissions of the file
+    // it replaces.
+    struct stat old = {};
+    if (existing == ExistingFile::Replace && ::stat(Native(target).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Only root may give a file away; anyone else's replacement is theirs.
+        }
         ::fchmod(fd, old.st_mode & 07777);
+    }
 
     if (!WriteAll(fd, bytes.data(), bytes.size()))
         return fail(SystemReason(errno));
@@ -205,9 +202,7 @@ std::optional<QString> WriteWholeFile(const QString &target, QByteArrayView byte
         return std::nullopt;
     }
     const int linkError = errno;
-    struct stat st
-    {
-    };
+    struct stat st = {};
     // Folders on file systems without hard links (a FAT stick) take a rename to a free name.
     if (linkError == EEXIST || ::lstat(Native(target).constData(), &st) == 0 || errno != ENOENT)
         return fail(SystemReason(linkError));

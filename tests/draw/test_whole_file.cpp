@@ -31,9 +31,7 @@ QStringList Entries(const QString &folder)
 
 struct stat Status(const QString &path)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st;
 }

@@ -242,15 +242,11 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         Put(pdf, "old printout");
-        struct stat before
-        {
-        };
+        struct stat before = {};
         QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &before), 0);
         const Run run = Report({"--pdf", pdf, "--games", m_team});
         QCOMPARE(run.status, 0);
-        struct stat after
-        {
-        };
+        struct stat after = {};
         QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &after), 0);
         QVERIFY(after.st_ino != before.st_ino);
         const QByteArray bytes = Contents(pdf);
