@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "draw/QtPrinterPage.h"
+#include "draw/PdfPrinterPage.h"
 #include "editor/EditorCursor.h"
 #include "editor/GameListPrintout.h"
 #include "plots/PlotPrintout.h"
@@ -34,8 +34,9 @@ void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printout.pdf"));
     for (auto _ : state) {
-        auto page = QtPrinterPage::forPdfFile(path);
-        if (!print(*page) || !page->errorString().isEmpty()) {
+        QString error;
+        auto page = CreatePdfPage(path, Paper::A4, ExistingFile::Replace, error);
+        if (!page || !print(*page) || !page->errorString().isEmpty()) {
             state.SkipWithError("the printout failed");
             break;
         }

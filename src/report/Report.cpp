@@ -3,32 +3,48 @@
 #include "draw/RecordingPrinterPage.h"
 #include "season/TeamFile.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 namespace {
 
-const char *const Usage = "usage: scorewell-report [--pdf OUT.pdf] --summary FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf] --games FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf] --opponent NAME FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf] --plot N FILE.fyt\n"
+const char *const Usage = "usage: scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --summary FILE.fyt\n"
+                          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --games FILE.fyt\n"
+                          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --opponent NAME FILE.fyt\n"
+                          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --plot N FILE.fyt\n"
                           "Prints a Scorewell printout of a team file: its text on standard output, or the\n"
-                          "printed pages into OUT.pdf.\n";
+                          "printed pages into OUT.pdf, on Letter paper where the locale measures in US units\n"
+                          "and A4 elsewhere unless --paper says which. OUT.pdf is replaced only by a complete\n"
+                          "file. NAME is an opponent as stored, with or without its trailing spaces; N is 1 to 8.\n"
+                          "\"--\" ends the options.\n"
+                          "Exit status: 0 printed; 1 the team file could not be read or OUT.pdf could not be\n"
+                          "written; 2 nothing to print; 64 usage error.\n";
 
-struct Mode
+ReportOutcome (*PrintoutBody(ReportPrintout printout))(ReportJob &, PrinterPage &)
 {
-    const char *option;
-    bool takesArgument;
-    ReportOutcome (*print)(ReportJob &, PrinterPage &);
-};
+    switch (printout) {
+    case ReportPrintout::Games:
+        return ReportGames;
+    case ReportPrintout::Opponent:
+        return ReportOpponent;
+    case ReportPrintout::Plot:
+        return ReportPlot;
+    case ReportPrintout::Summary:
+        break;
+    }
+    return ReportSummary;
+}
 
-const Mode Modes[] = {
-        {"--summary", false, ReportSummary},
-        {"--games", false, ReportGames},
-        {"--opponent", true, ReportOpponent},
-        {"--plot", true, ReportPlot},
-};
+int Failed(QTextStream &err, const QString &message, int status)
+{
+    err << message << "\n";
+    err.flush();
+    return status;
+}
 
-int UsageError(QTextStream &err, const QString &problem)
+} // namespace
+
+int ReportUsageError(QTextStream &err, const QString &problem)
 {
     if (!problem.isEmpty())
         err << "scorewell-report: " << problem << "\n";
@@ -37,99 +53,67 @@ int UsageError(QTextStream &err, const QString &problem)
     return ReportExit::Usage;
 }
 
-} // namespace
-
-int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err, const ReportDrawing *drawing)
 {
-    QString pdfPath;
-    const Mode *mode = nullptr;
-    QString modeArgument;
-    QString file;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            out << Usage;
-            out.flush();
-            return ReportExit::Ok;
-        }
-        if (a == QLatin1String("--pdf")) {
-            if (++i >= arguments.size())
-                return UsageError(err, QStringLiteral("--pdf needs a file name"));
-            pdfPath = arguments[i];
-            continue;
-        }
-        const Mode *found = nullptr;
-        for (const Mode &m : Modes)
-            if (a == QLatin1String(m.option))
-                found = &m;
-        if (found) {
-            if (mode)
-                return UsageError(err, QStringLiteral("choose one printout"));
-            mode = found;
-            if (found->takesArgument) {
-                if (++i >= arguments.size())
-                    return UsageError(err, QStringLiteral("%1 needs a value").arg(a));
-                modeArgument = arguments[i];
-            }
-            continue;
-        }
-        if (a.startsWith(QLatin1String("--")))
-            return UsageError(err, QStringLiteral("unknown option %1").arg(a));
-        if (!file.isEmpty())
-            return UsageError(err, QStringLiteral("one team file only"));
-        file = a;
+    const auto parsed = ParseReportArguments(arguments);
+    if (const auto *usage = std::get_if<ReportUsage>(&parsed))
+        return ReportUsageError(err, usage->problem);
+    return RunReport(std::get<ReportOptions>(parsed), out, err, drawing);
+}
+
+int RunReport(const ReportOptions &options, QTextStream &out, QTextStream &err, const ReportDrawing *drawing)
+{
+    if (options.help) {
+        out << Usage;
+        out.flush();
+        return ReportExit::Ok;
     }
-    if (!mode)
-        return UsageError(err, QStringLiteral("choose a printout"));
-    if (file.isEmpty())
-        return UsageError(err, QStringLiteral("name a team file"));
 
     ProgramState state;
-    const OpenTarget target = OpenTargetFor(file);
+    const OpenTarget target = OpenTargetFor(options.file);
     auto read = ReadTeamFileFrom(target.filePath);
-    if (auto *e = std::get_if<TeamFileError>(&read)) {
-        err << "File Open Error: " << e->description << "\n";
-        err.flush();
-        return ReportExit::FileError;
-    }
+    if (auto *e = std::get_if<TeamFileError>(&read))
+        return Failed(err, QStringLiteral("File Open Error: ") + e->description, ReportExit::FileError);
     state.season = std::move(std::get<Season>(read));
     state.file.FilePath = target.filePath;
     state.file.FileTitle = target.fileTitle;
 
-    ReportJob job {state, modeArgument};
-    if (pdfPath.isEmpty()) {
+    ReportJob job {state, options.argument};
+    const auto print = PrintoutBody(options.printout);
+    auto refused = [&](const ReportOutcome &outcome) {
+        if (outcome.status == ReportExit::Usage)
+            return ReportUsageError(err, outcome.message);
+        return Failed(err, outcome.message, outcome.status);
+    };
+
+    if (options.pdfPath.isEmpty()) {
         RecordingPrinterPage page;
-        const ReportOutcome outcome = mode->print(job, page);
-        if (outcome.status != ReportExit::Ok) {
-            if (outcome.status == ReportExit::Usage)
-                return UsageError(err, outcome.message);
-            err << outcome.message << "\n";
-            err.flush();
-            return outcome.status;
-        }
+        const ReportOutcome outcome = print(job, page);
+        if (outcome.status != ReportExit::Ok)
+            return refused(outcome);
         out << page.text();
         out.flush();
         return ReportExit::Ok;
     }
+
+    if (!drawing || !drawing->openPdf)
+        return Failed(err,
+                      QStringLiteral("scorewell-report: this program cannot write PDF files"),
+                      ReportExit::FileError);
     QString error;
-    std::unique_ptr<PrinterPage> page = OpenPdfPage(pdfPath, error);
-    if (!page) {
-        err << "scorewell-report: " << error << "\n";
-        err.flush();
-        return ReportExit::FileError;
-    }
-    const ReportOutcome outcome = mode->print(job, *page);
-    if (outcome.status != ReportExit::Ok) {
-        if (outcome.status == ReportExit::Usage)
-            return UsageError(err, outcome.message);
-        err << outcome.message << "\n";
-        err.flush();
-        return outcome.status;
-    }
-    if (!page->errorString().isEmpty()) {
-        err << "scorewell-report: " << page->errorString() << "\n";
-        err.flush();
-        return ReportExit::FileError;
-    }
+    // Refused before the printout is computed for a file that cannot be written anyway.
+    std::unique_ptr<PrinterPage> page
+            = drawing->openPdf(options.pdfPath, options.paper.value_or(LocalePaper(QLocale())), error);
+    if (!page)
+        return Failed(err, QStringLiteral("scorewell-report: ") + error, ReportExit::FileError);
+    const ReportOutcome outcome = print(job, *page);
+    // A printout that failed on its page failed to write the file: the page says why.
+    if (outcome.status == ReportExit::FileError || (outcome.status == ReportExit::Ok && !page->errorString().isEmpty()))
+        return Failed(err,
+                      QStringLiteral("scorewell-report: ")
+                              + (page->errorString().isEmpty() ? outcome.message : page->errorString()),
+                      ReportExit::FileError);
+    if (outcome.status != ReportExit::Ok)
+        return refused(outcome);
     return ReportExit::Ok;
 }
