@@ -191,8 +191,11 @@ private slots:
             const FileSizeLimit limit(4096);
             QVERIFY(limit.active());
             printed = RunPrintout(services, printout, [&](PrinterPage &page) {
-                return printout == QLatin1String("games") ? PrintGameList(page, games, QStringLiteral("LIONS"))
-                                                          : PrintTeamSummary(page, m_state);
+                return printout == QLatin1String("games")
+                        ? PrintGameList(page, games, QStringLiteral("LIONS"))
+                        : PrintTeamSummary(page,
+                                           SummaryFiguresFor(m_state.season, m_state.stats),
+                                           m_state.file.FileTitle);
             });
         }
         QVERIFY(!printed);
