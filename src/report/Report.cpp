@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "draw/RecordingPrinterPage.h"
+#include "report/CsvReport.h"
 #include "season/TeamFile.h"
 
 #include <QTextStream>
@@ -11,6 +12,7 @@ const char *const Usage = "usage: scorewell-report [--pdf OUT.pdf] --summary FIL
                           "       scorewell-report [--pdf OUT.pdf] --games FILE.fyt\n"
                           "       scorewell-report [--pdf OUT.pdf] --opponent NAME FILE.fyt\n"
                           "       scorewell-report [--pdf OUT.pdf] --plot N FILE.fyt\n"
+                          "       scorewell-report --csv FILE.fyt\n"
                           "Prints a Scorewell printout of a team file: its text on standard output, or the\n"
                           "printed pages into OUT.pdf.\n";
 
@@ -41,6 +43,8 @@ int UsageError(QTextStream &err, const QString &problem)
 
 int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    if (auto status = RunCsvReport(arguments, out, err))
+        return *status;
     QString pdfPath;
     const Mode *mode = nullptr;
     QString modeArgument;
