@@ -238,13 +238,13 @@ void CsvImport::mapHeader(const CsvRecord &header)
 QString CsvImport::dateOf(const QString &text, int line)
 {
     if (m_exact)
-        return FitField(text, QStringLiteral("date"), 0, line, m_out.notes);
+        return FitField(text, QStringLiteral("date"), 0, Blanks::Kept, line, m_out.notes);
     if (text.isEmpty())
         return text;
     if (auto date = EditorDate(text, m_order))
         return *date;
     QString replaced;
-    QString kept = FitForTeamFile(text, &replaced);
+    QString kept = FitForTeamFile(text, &replaced).trimmed();
     QString reason = QStringLiteral("date %1 is not a date this reader knows; ").arg(Quoted(text));
     if (kept.size() > DateLength) {
         kept.truncate(DateLength);
@@ -284,7 +284,12 @@ void CsvImport::takeGame(const RowCells &cells, int line, int g)
     std::int16_t homeAway = 0;
     if (!m_exact)
         homeAway = TakeOpponentPrefix(opponent);
-    opponent = FitField(opponent, QStringLiteral("opponent"), m_exact ? 0 : OpponentLength, line, m_out.notes);
+    opponent = FitField(opponent,
+                        QStringLiteral("opponent"),
+                        m_exact ? 0 : OpponentLength,
+                        m_exact ? Blanks::Kept : Blanks::Trimmed,
+                        line,
+                        m_out.notes);
     s.Opponent[g] = m_exact ? opponent : PaddedOpponent(opponent);
 
     for (Column c : {HomeAway, Location}) {
@@ -320,7 +325,12 @@ void CsvImport::takeGame(const RowCells &cells, int line, int g)
                                         .arg(Quoted(cells[Score]))});
         }
     }
-    s.GameNote[g] = FitField(cells[Note], QStringLiteral("note"), m_exact ? 0 : NoteLength, line, m_out.notes);
+    s.GameNote[g] = FitField(cells[Note],
+                             QStringLiteral("note"),
+                             m_exact ? 0 : NoteLength,
+                             m_exact ? Blanks::Kept : Blanks::Trimmed,
+                             line,
+                             m_out.notes);
 
     if (s.isPlayed(g) && s.TeamScore[g] == s.OppScore[g])
         m_ties.draw = true;

@@ -44,10 +44,10 @@ QByteArray WriteGameListCsv(const Season &season)
 
     QByteArray out("\xEF\xBB\xBF");
     out.reserve(96 + 64 * season.NumGames);
-    for (const char *name : GameListCsvColumns) {
-        if (name != GameListCsvColumns[0])
+    for (std::size_t i = 0; i < std::size(GameListCsvColumns); ++i) {
+        if (i > 0)
             out += ',';
-        out += name;
+        out += GameListCsvColumns[i];
     }
     out += "\r\n";
     for (int g = 1; g <= season.NumGames; ++g) {

@@ -254,6 +254,16 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
             us = firstOurs ? t.firstScore : t.secondScore;
             them = firstOurs ? t.secondScore : t.firstScore;
         }
+        // A name of nothing but characters a team file cannot hold is no name.
+        QList<ImportNote> fitting;
+        opponent = FitField(opponent, QStringLiteral("opponent"), OpponentLength, Blanks::Collapsed, e.line, fitting);
+        if (opponent.isEmpty()) {
+            out.notes.append({e.line,
+                              ImportNote::Skipped,
+                              1,
+                              QStringLiteral("%1 is not a game: no opponent is named").arg(Quoted(e.summary))});
+            continue;
+        }
         if (g == Season::MaxGames) {
             // Events are taken in time order, so what is left out is the end of the season.
             if (beyond.count == 0 || (e.line > 0 && e.line < beyond.line))
@@ -263,8 +273,8 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
         }
         ++g;
         s.GameDate[g] = e.start.date().toString(QStringLiteral("MM/dd/yy"));
-        s.Opponent[g] = PaddedOpponent(
-                FitField(opponent.simplified(), QStringLiteral("opponent"), OpponentLength, e.line, out.notes));
+        out.notes += fitting;
+        s.Opponent[g] = PaddedOpponent(opponent);
         s.HomeAway[g] = homeAway;
         if (us >= 0 && them >= 0) {
             s.TeamScore[g] = static_cast<std::int16_t>(us);

@@ -72,10 +72,16 @@ QString FitForTeamFile(const QString &text, QString *replaced)
     return out;
 }
 
-QString FitField(const QString &text, const QString &field, int maxLength, int line, QList<ImportNote> &notes)
+QString FitField(
+        const QString &text, const QString &field, int maxLength, Blanks blanks, int line, QList<ImportNote> &notes)
 {
     QString replaced;
     QString fitted = FitForTeamFile(text, &replaced);
+    // After the replacing: a line break or a control character at an end is a blank there.
+    if (blanks == Blanks::Trimmed)
+        fitted = fitted.trimmed();
+    else if (blanks == Blanks::Collapsed)
+        fitted = fitted.simplified();
     const bool cut = maxLength > 0 && fitted.size() > maxLength;
     if (cut)
         fitted.truncate(maxLength);

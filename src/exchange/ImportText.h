@@ -16,9 +16,18 @@ inline constexpr int NoteLength = 35;
 // `replaced` receives a short list of what was replaced, empty when nothing was.
 QString FitForTeamFile(const QString &text, QString *replaced = nullptr);
 
-// Fits one field of an imported game: characters replaced as above and, with a maxLength
-// above 0, the text cut to that length. Adds a note for line `line` when anything changed.
-QString FitField(const QString &text, const QString &field, int maxLength, int line, QList<ImportNote> &notes);
+// What becomes of the blanks of a fitted text, once its characters are replaced.
+enum class Blanks {
+    Kept, // exactly as they stand (the export's own texts)
+    Trimmed, // none at either end
+    Collapsed, // none at either end, runs inside made one space
+};
+
+// Fits one field of an imported game: characters replaced as above, blanks as `blanks` says and,
+// with a maxLength above 0, the text cut to that length. Adds a note for line `line` when a
+// character was replaced or the text cut.
+QString FitField(
+        const QString &text, const QString &field, int maxLength, Blanks blanks, int line, QList<ImportNote> &notes);
 
 // The opponent as the editor stores it: padded with spaces to 18 characters.
 QString PaddedOpponent(const QString &name);
