@@ -89,15 +89,27 @@ std::optional<std::int16_t> ScoreValue(QStringView text)
 }
 
 // The home/away code of a cell; nothing when the text says neither.
-std::optional<std::int16_t> HomeAwayCode(const QString &text)
+std::optional<std::int16_t> HomeAwayCode(QStringView text)
 {
-    const QString t = text.trimmed().toLower();
-    if (t.isEmpty() || t == QLatin1String("n") || t == QLatin1String("neutral"))
-        return 0;
-    if (t == QLatin1String("home") || t == QLatin1String("h") || t == QLatin1String("vs") || t == QLatin1String("vs."))
-        return 2;
-    if (t == QLatin1String("away") || t == QLatin1String("a") || t == QLatin1String("@") || t == QLatin1String("at"))
-        return 1;
+    static constexpr struct
+    {
+        const char *word;
+        std::int16_t code;
+    } Words[] = {{"", 0},
+                 {"n", 0},
+                 {"neutral", 0},
+                 {"home", 2},
+                 {"h", 2},
+                 {"vs", 2},
+                 {"vs.", 2},
+                 {"away", 1},
+                 {"a", 1},
+                 {"@", 1},
+                 {"at", 1}};
+    text = text.trimmed();
+    for (const auto &w : Words)
+        if (text.compare(QLatin1String(w.word), Qt::CaseInsensitive) == 0)
+            return w.code;
     return std::nullopt;
 }
 
@@ -334,10 +346,10 @@ void CsvImport::takeGame(const RowCells &cells, int line, int g)
 
     if (s.isPlayed(g) && s.TeamScore[g] == s.OppScore[g])
         m_ties.draw = true;
-    const QString result = cells[Result].trimmed().toLower();
-    if (result == QLatin1String("t") || result == QLatin1String("d") || result == QLatin1String("tie")
-        || result == QLatin1String("draw"))
-        m_ties.draw = true;
+    const QString result = cells[Result].trimmed();
+    for (const char *draw : {"t", "d", "tie", "draw"})
+        if (result.compare(QLatin1String(draw), Qt::CaseInsensitive) == 0)
+            m_ties.draw = true;
     const QString record = cells[Record].trimmed();
     if (!record.isEmpty() && record[0].isDigit()) {
         m_ties.records = true;

@@ -90,10 +90,16 @@ std::optional<QString> Formatted(int year, int month, int day, int yearDigits)
     const int fullYear = yearDigits <= 2 ? 2000 + year : year;
     if (!QDate(fullYear, month, day).isValid())
         return std::nullopt;
-    return QStringLiteral("%1/%2/%3")
-            .arg(month, 2, 10, QChar(u'0'))
-            .arg(day, 2, 10, QChar(u'0'))
-            .arg(fullYear % 100, 2, 10, QChar(u'0'));
+    const int year2 = fullYear % 100;
+    const char16_t text[8] = {char16_t(u'0' + month / 10),
+                              char16_t(u'0' + month % 10),
+                              u'/',
+                              char16_t(u'0' + day / 10),
+                              char16_t(u'0' + day % 10),
+                              u'/',
+                              char16_t(u'0' + year2 / 10),
+                              char16_t(u'0' + year2 % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 8);
 }
 
 } // namespace
