@@ -416,6 +416,19 @@ ImportOutcome CsvImport::run(QByteArrayView bytes)
                                 QStringLiteral("not a game: its game number is %1").arg(Quoted(game))});
             continue;
         }
+        // Without a game number, a row that names neither an opponent nor a date is a sum or
+        // a remark of the spreadsheet ("Totals", "Home record").
+        if (game.isEmpty() && cells[Opponent].trimmed().isEmpty()) {
+            const QString date = cells[Date].trimmed();
+            if (!date.isEmpty() && !EditorDate(date, DayOrder::MonthFirst) && !EditorDate(date, DayOrder::DayFirst)) {
+                m_out.notes.append(
+                        {records[r].line,
+                         ImportNote::Skipped,
+                         1,
+                         QStringLiteral("not a game: it names no opponent, and %1 is no date").arg(Quoted(date))});
+                continue;
+            }
+        }
         if (games.size() == Season::MaxGames) {
             if (beyond.count == 0)
                 beyond.line = records[r].line;

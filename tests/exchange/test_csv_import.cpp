@@ -94,6 +94,11 @@ private slots:
                 << QByteArray("Date,Opponent\n09/14/2026,A\n14/09/2026,B\n")
                 << Games {"09/14/26|A|0|-1|-1|", "14/09/20|B|0|-1|-1|"} << false
                 << Notes {"3:changed:date \"14/09/2026\" is not a date this reader knows; kept cut to 8 characters"};
+        QTest::newRow("rows of sums and remarks")
+                << QByteArray("Date,Opponent,Us,Them\n09/14/26,A,1,0\nTotals,,1,0\n,,1,0\nTBD,B,,\n")
+                << Games {"09/14/26|A|0|1|0|", "||0|1|0|", "TBD|B|0|-1|-1|"} << false
+                << Notes {"3:skipped:not a game: it names no opponent, and \"Totals\" is no date",
+                          "5:changed:date \"TBD\" is not a date this reader knows"};
         QTest::newRow("other date texts kept, cut and reported")
                 << QByteArray("Date,Opponent\nTBD,A\nSeptember 14,B\n02/30/26,C\n,D\n")
                 << Games {"TBD|A|0|-1|-1|", "Septembe|B|0|-1|-1|", "02/30/26|C|0|-1|-1|", "|D|0|-1|-1|"} << false

@@ -72,14 +72,12 @@ private slots:
         const Run run = Import({in, out});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.isEmpty());
-        // The Totals row has no Game column to tell it apart: it is a game whose date is noted.
         QCOMPARE(run.err,
-                 in + QStringLiteral(": line 4: date \"Totals\" is not a date this reader knows; kept as it stands\n"));
+                 in + QStringLiteral(": line 4: not a game: it names no opponent, and \"Totals\" is no date\n"));
         QCOMPARE(Contents(out),
-                 QByteArray(" 3             1 \r\n 3 \r\n"
+                 QByteArray(" 2             1 \r\n 2 \r\n"
                             "\"09/14/26\",\"Tigers            \",0,21,14,\"\"\r\n"
-                            "\"09/21/26\",\"Bears             \",1,7,7,\"\"\r\n"
-                            "\"Totals\",\"                  \",0,28,21,\"\"\r\n"));
+                            "\"09/21/26\",\"Bears             \",1,7,7,\"\"\r\n"));
     }
 
     void importsACalendarWithOurTeamAndTies()
@@ -137,7 +135,7 @@ private slots:
         QCOMPARE(Contents(out), QByteArray("kept"));
         run = Import({QStringLiteral("--force"), in, out});
         QCOMPARE(run.status, 0);
-        QVERIFY(Contents(out).startsWith(" 3 "));
+        QVERIFY(Contents(out).startsWith(" 2 "));
     }
 
     void failsWhenTheFileCannotBeWritten()

@@ -106,22 +106,22 @@ private slots:
         Shown shown;
         QVERIFY(ImportSchedule(
                 &app.window(), app.prompter, app.state(), [&] { return ++asked > 0; }, Press("import_ok", &shown)));
-        QCOMPARE(shown.games, QStringLiteral("4 games found"));
+        QCOMPARE(shown.games, QStringLiteral("3 games found"));
         QVERIFY(!shown.teamEnabled);
         QVERIFY(shown.ties); // the 7-7 game
-        QCOMPARE(shown.notesTitle, QStringLiteral("Left out: 0 rows. Changed: 2 texts or values."));
+        QCOMPARE(shown.notesTitle, QStringLiteral("Left out: 1 row. Changed: 1 text or value."));
         QCOMPARE(shown.notes,
                  QStringList(
-                         {QStringLiteral("line 4: date \"Totals\" is not a date this reader knows; kept as it stands"),
+                         {QStringLiteral("line 4: not a game: it names no opponent, and \"Totals\" is no date"),
                           QStringLiteral(
                                   "line 5: home/away \"Sometimes\" is neither Home nor Away; taken as not given")}));
         QCOMPARE(asked, 1);
 
         const ProgramState &s = app.state();
-        QCOMPARE(s.season.NumGames, 4);
+        QCOMPARE(s.season.NumGames, 3);
         QCOMPARE(s.season.TrackTies, 1);
         QCOMPARE(s.season.Opponent[2], QStringLiteral("Bears             "));
-        QCOMPARE(s.season.LastResultGame, 3);
+        QCOMPARE(s.season.LastResultGame, 2);
         QCOMPARE(s.file.FileTitle, QStringLiteral("NEW"));
         QCOMPARE(s.file.FileSaved, 0);
         QCOMPARE(s.stats.StatsCurrent, 0);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(ImportSchedule(&app.window(), app.prompter, app.state(), saveBefore, Press("import_ok")));
         QCOMPARE(std::get<Season>(ReadTeamFileFrom(app.path(QStringLiteral("KEPT.fyt")))).Opponent[1],
                  QStringLiteral("Kept"));
-        QCOMPARE(app.state().season.NumGames, 4);
+        QCOMPARE(app.state().season.NumGames, 3);
         QCOMPARE(app.state().file.FileTitle, QStringLiteral("NEW"));
         QVERIFY(!app.prompter.unexpected());
     }
