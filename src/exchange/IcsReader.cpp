@@ -27,6 +27,7 @@ struct Event
     QString summary;
     EventTitle title;
     QDateTime start; // in the local zone, or as written for a date or a floating time
+    qint64 startKey = 0; // the start as a number: comparing zoned times converts them each time
     qsizetype order = 0; // place in the file, for events that start at the same moment
 };
 
@@ -146,6 +147,35 @@ QString MostNamedTeam(const QList<Event> &events)
     return best.isEmpty() ? QString() : shown[best];
 }
 
+// Drops the changes of the file's time zones before the year ahead of the first game. A feed's
+// zones begin in 1970, and working out every change since then takes libical longer than the
+// rest of the import; the times of the season convert the same.
+void TrimTimeZones(icalcomponent *root, const QList<icalcomponent *> &events)
+{
+    int firstYear = 0;
+    for (icalcomponent *e : events) {
+        icalproperty *p = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
+        if (!p)
+            continue;
+        const icaltimetype t = icalproperty_get_dtstart(p);
+        if (!icaltime_is_null_time(t) && t.year > 0 && (firstYear == 0 || t.year < firstYear))
+            firstYear = t.year;
+    }
+    if (firstYear < 1972)
+        return;
+    icaltimetype start = icaltime_null_time();
+    start.year = firstYear - 1;
+    start.month = 1;
+    start.day = 1;
+    start = icaltime_convert_to_zone(start, icaltimezone_get_utc_timezone());
+    std::vector<icalcomponent *> zones;
+    for (icalcomponent *c = icalcomponent_get_first_component(root, ICAL_VTIMEZONE_COMPONENT); c;
+         c = icalcomponent_get_next_component(root, ICAL_VTIMEZONE_COMPONENT))
+        zones.push_back(c);
+    for (icalcomponent *zone : zones)
+        icaltimezone_truncate_vtimezone(zone, start, icaltime_null_time(), 0);
+}
+
 std::int16_t Flipped(std::int16_t code)
 {
     return code == 2 ? 1 : code == 1 ? 2 : 0;
@@ -180,6 +210,7 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
     if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT)
         components.append(root.get());
     CollectEvents(root.get(), components);
+    TrimTimeZones(root.get(), components);
     const QList<int> lines = EventLines(text);
     // Should libical not have made one event of every BEGIN:VEVENT, lines cannot be told.
     const bool linesKnown = lines.size() == components.size();
@@ -199,7 +230,9 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
             continue;
         }
         QString unknownZone;
-        if (!StartOf(c, options.localZone, e.start, unknownZone)) {
+        const bool started = StartOf(c, options.localZone, e.start, unknownZone);
+        e.startKey = started ? e.start.toMSecsSinceEpoch() : 0;
+        if (!started) {
             out.notes.append({e.line, ImportNote::Skipped, 1, QStringLiteral("%1 has no start date").arg(named)});
             continue;
         }
@@ -225,7 +258,9 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
         out.teamName = MostNamedTeam(events);
     const QString ours = TeamKey(out.teamName);
 
-    std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) { return a.start < b.start; });
+    std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
+        return a.startKey < b.startKey;
+    });
     Season &s = out.season;
     int g = 0;
     ImportNote beyond {0, ImportNote::Skipped, 0, QString()};

@@ -175,6 +175,36 @@ private slots:
         CHECK_NOTES(read.notes, notes);
     }
 
+    // The file's own zone with its summer time rules: a game at 18:30 in Chicago is still that
+    // day in UTC in summer time (23:30) and the next day in winter time (00:30).
+    void aDescribedZoneWithSummerTime()
+    {
+        const QString chicago = QStringLiteral(
+                "BEGIN:VTIMEZONE\nTZID:America/Chicago\n"
+                "BEGIN:DAYLIGHT\nTZOFFSETFROM:-0600\nTZOFFSETTO:-0500\nTZNAME:CDT\nDTSTART:19700308T020000\n"
+                "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\nEND:DAYLIGHT\n"
+                "BEGIN:STANDARD\nTZOFFSETFROM:-0500\nTZOFFSETTO:-0600\nTZNAME:CST\nDTSTART:19701101T020000\n"
+                "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\nEND:STANDARD\nEND:VTIMEZONE\n");
+        auto at = [](const char *local, const char *title) {
+            return QStringLiteral("DTSTART;TZID=America/Chicago:%1\nSUMMARY:%2")
+                    .arg(QLatin1String(local), QLatin1String(title));
+        };
+        auto outcome = ReadIcsSchedule(Calendar({at("20260307T183000", "Lions vs A"),
+                                                 at("20260309T183000", "Lions vs B"),
+                                                 at("20261030T183000", "Lions vs C"),
+                                                 at("20261102T183000", "Lions vs D"),
+                                                 at("20270315T183000", "Lions vs E")},
+                                                chicago),
+                                       {QString(), QTimeZone::utc()});
+        const Season &s = std::get<ScheduleImport>(outcome).season;
+        QCOMPARE(GameTexts(s),
+                 Games({"03/08/26|A|2|-1|-1|",
+                        "03/09/26|B|2|-1|-1|",
+                        "10/30/26|C|2|-1|-1|",
+                        "11/03/26|D|2|-1|-1|",
+                        "03/15/27|E|2|-1|-1|"}));
+    }
+
     void takesTheFirst200Games()
     {
         QStringList events;
