@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 #include <QDateTime>
 #include <QList>
 
@@ -28,7 +29,7 @@ struct Event
     EventTitle title;
     QDateTime start; // in the local zone, or as written for a date or a floating time
     qint64 startKey = 0; // the start as a number: comparing zoned times converts them each time
-    qsizetype order = 0; // place in the file, for events that start at the same moment
+    QString unknownZone; // the start's time zone, when neither the file nor the system knows it
 };
 
 // The lines that begin an event, in the order libical meets them.
@@ -221,7 +222,6 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
         icalcomponent *c = components[i];
         Event e;
         e.line = linesKnown ? lines[i] : 0;
-        e.order = i;
         const char *summary = icalcomponent_get_summary(c);
         e.summary = summary ? QString::fromUtf8(summary) : QString();
         const QString named = e.summary.isEmpty() ? QStringLiteral("an event without a title") : Quoted(e.summary);
@@ -229,19 +229,12 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
             out.notes.append({e.line, ImportNote::Skipped, 1, QStringLiteral("%1 is cancelled").arg(named)});
             continue;
         }
-        QString unknownZone;
-        const bool started = StartOf(c, options.localZone, e.start, unknownZone);
+        const bool started = StartOf(c, options.localZone, e.start, e.unknownZone);
         e.startKey = started ? e.start.toMSecsSinceEpoch() : 0;
         if (!started) {
             out.notes.append({e.line, ImportNote::Skipped, 1, QStringLiteral("%1 has no start date").arg(named)});
             continue;
         }
-        if (!unknownZone.isEmpty())
-            out.notes.append({e.line,
-                              ImportNote::Changed,
-                              1,
-                              QStringLiteral("the time zone %1 of %2 is not known; its date is taken as written")
-                                      .arg(Quoted(unknownZone), named)});
         e.title = ParseEventTitle(e.summary);
         if (e.title.form == EventTitle::NoGame) {
             out.notes.append({e.line,
@@ -309,6 +302,12 @@ ImportOutcome ReadIcsSchedule(QByteArrayView bytes, const IcsOptions &options)
         ++g;
         s.GameDate[g] = e.start.date().toString(QStringLiteral("MM/dd/yy"));
         out.notes += fitting;
+        if (!e.unknownZone.isEmpty())
+            out.notes.append({e.line,
+                              ImportNote::Changed,
+                              1,
+                              QStringLiteral("the time zone %1 of %2 is not known; its date is taken as written")
+                                      .arg(Quoted(e.unknownZone), Quoted(e.summary))});
         s.Opponent[g] = PaddedOpponent(opponent);
         s.HomeAway[g] = homeAway;
         if (us >= 0 && them >= 0) {

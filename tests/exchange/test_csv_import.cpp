@@ -3,6 +3,7 @@
 #include "ImportChecks.h"
 #include "exchange/CsvReader.h"
 #include "exchange/CsvRecords.h"
+#include "exchange/ScheduleFile.h"
 
 #include <QTest>
 
@@ -261,6 +262,29 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, separator);
         QCOMPARE(QString(DetectCsvSeparator(text)), separator);
+    }
+
+    // Which reader a file goes to: the name, and a calendar's first line whatever the name.
+    void choosesTheReader_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("calendar");
+        QTest::newRow(".csv") << "a/b.csv" << QByteArray("Date,Opponent\n") << false;
+        QTest::newRow(".txt") << "b.txt" << QByteArray("Date\tOpponent\n") << false;
+        QTest::newRow(".ics") << "b.ICS" << QByteArray("Date,Opponent\n") << true;
+        QTest::newRow(".ical") << "b.ical" << QByteArray() << true;
+        QTest::newRow("a calendar named .txt")
+                << "feed.txt" << QByteArray("\xEF\xBB\xBF\r\nbegin:vcalendar\r\n") << true;
+        QTest::newRow("no extension") << "feed" << QByteArray("BEGIN:VCALENDAR") << true;
+    }
+
+    void choosesTheReader()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, start);
+        QFETCH(bool, calendar);
+        QCOMPARE(ScheduleFormatOf(path, start) == ScheduleFormat::ICalendar, calendar);
     }
 };
 
