@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "draw/RecordingPrinterPage.h"
+#include "report/CsvReport.h"
 #include "season/TeamFile.h"
 
 #include <QLocale>
@@ -12,10 +13,12 @@ const char *const Usage = "usage: scorewell-report [--pdf OUT.pdf [--paper a4|le
                           "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --games FILE.fyt\n"
                           "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --opponent NAME FILE.fyt\n"
                           "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --plot N FILE.fyt\n"
+                          "       scorewell-report --csv FILE.fyt\n"
                           "Prints a Scorewell printout of a team file: its text on standard output, or the\n"
                           "printed pages into OUT.pdf, on Letter paper where the locale measures in US units\n"
                           "and A4 elsewhere unless --paper says which. OUT.pdf is replaced only by a complete\n"
                           "file. NAME is an opponent as stored, with or without its trailing spaces; N is 1 to 8.\n"
+                          "--csv writes the game list as CSV (UTF-8) on standard output.\n"
                           "\"--\" ends the options.\n"
                           "Exit status: 0 printed; 1 the team file could not be read or OUT.pdf could not be\n"
                           "written; 2 nothing to print; 64 usage error.\n";
@@ -30,6 +33,7 @@ ReportOutcome (*PrintoutBody(ReportPrintout printout))(ReportJob &, PrinterPage 
     case ReportPrintout::Plot:
         return ReportPlot;
     case ReportPrintout::Summary:
+    case ReportPrintout::Csv:
         break;
     }
     return ReportSummary;
@@ -77,6 +81,11 @@ int RunReport(const ReportOptions &options, QTextStream &out, QTextStream &err, 
     state.season = std::move(std::get<Season>(read));
     state.file.FilePath = target.filePath;
     state.file.FileTitle = target.fileTitle;
+
+    if (options.printout == ReportPrintout::Csv) {
+        WriteCsvReport(state.season, out);
+        return ReportExit::Ok;
+    }
 
     ReportJob job {state, options.argument};
     const auto print = PrintoutBody(options.printout);

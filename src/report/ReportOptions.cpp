@@ -14,6 +14,7 @@ const PrintoutOption PrintoutOptions[] = {
         {"--games", false, ReportPrintout::Games},
         {"--opponent", true, ReportPrintout::Opponent},
         {"--plot", true, ReportPrintout::Plot},
+        {"--csv", false, ReportPrintout::Csv},
 };
 
 } // namespace
@@ -78,6 +79,8 @@ std::variant<ReportOptions, ReportUsage> ParseReportArguments(const QStringList 
         return usage(QStringLiteral("choose a printout"));
     if (options.file.isEmpty())
         return usage(QStringLiteral("name a team file"));
+    if (options.printout == ReportPrintout::Csv && !options.pdfPath.isEmpty())
+        return usage(QStringLiteral("--csv writes to standard output, not --pdf"));
     if (options.paper && options.pdfPath.isEmpty())
         return usage(QStringLiteral("--paper is the paper of --pdf"));
     return options;

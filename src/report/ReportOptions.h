@@ -8,7 +8,8 @@
 #include <QStringList>
 
 // The printouts the report command offers.
-enum class ReportPrintout { Summary, Games, Opponent, Plot };
+// The printouts the report command offers, and the game list export (CSV, text only).
+enum class ReportPrintout { Summary, Games, Opponent, Plot, Csv };
 
 // The command line of the report command, read.
 struct ReportOptions

@@ -170,6 +170,12 @@ std::optional<QString> FindControlByte(QByteArrayView bytes)
 
 } // namespace
 
+bool TeamFileTextHolds(QChar c)
+{
+    const char16_t u = c.unicode();
+    return IsCp1252Storable(c) && u != u'"' && (u >= 0x20 || u == u'\t');
+}
+
 QByteArray WriteTeamFileBytes(const Season &season)
 {
     QByteArray out;
@@ -197,9 +203,8 @@ QByteArray WriteTeamFileBytes(const Season &season)
     return out;
 }
 
-std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &season)
+std::optional<QString> SaveFileAtomic(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray bytes = WriteTeamFileBytes(season);
     QSaveFile file(path);
     // Unbuffered, so that a full disk shows in write() itself: when the last flush fails inside
     // commit(), Qt 6.4 still renames the cut-short file over the old one and reports success.
@@ -218,6 +223,11 @@ std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &sea
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &season)
+{
+    return SaveFileAtomic(path, WriteTeamFileBytes(season));
 }
 
 std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)

@@ -13,12 +13,19 @@ struct TeamFileError
     QString description;
 };
 
+// Whether a team file text can hold the character: a Windows-1252 letter that is neither the
+// double quote (texts are written between quotes and never escaped) nor a control character
+// other than the tab (the reader refuses those bytes, and a line end would end the game line).
+bool TeamFileTextHolds(QChar c);
+
 // The exact bytes of a team file: two header lines and one line per game, CR LF line ends.
 QByteArray WriteTeamFileBytes(const Season &season);
 
 // Writes the file through a temporary file in the same folder renamed over the old one, so a
 // failure never damages the file already there. Returns the system's reason on failure.
 std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &season);
+// The same for any bytes (the game list export).
+std::optional<QString> SaveFileAtomic(const QString &path, const QByteArray &bytes);
 
 // Reads and checks a whole team file into a season of its own. Rows above the file's
 // NumGames are blank; the running record is left zero.

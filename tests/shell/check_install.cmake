@@ -5,7 +5,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
-foreach(f bin/scorewell bin/scorewell-report share/scorewell/team.html share/applications/scorewell.desktop
+foreach(f bin/scorewell bin/scorewell-report bin/scorewell-import share/scorewell/team.html share/applications/scorewell.desktop
           share/icons/hicolor/scalable/apps/scorewell.svg share/mime/packages/scorewell.xml)
   if(NOT EXISTS "${STAGE}/usr/${f}")
     message(FATAL_ERROR "not installed: ${f}")
