@@ -32,6 +32,7 @@ private:
 inline constexpr qsizetype MaxSettingsEntryBytes = 4096;
 std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes);
 QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries);
-// Missing or unreadable files read as four empty entries; a failed write is ignored.
+// Missing or unreadable files read as four empty entries; a failed write is ignored. The write
+// goes through WriteFileAtomic: a link is written through, a pipe or a device never replaced.
 std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path);
 bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries);

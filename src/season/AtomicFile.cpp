@@ -1,0 +1,179 @@
+#include "season/AtomicFile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr QLatin1StringView TemporaryMarker(".scorewell-save-");
+constexpr int TemporaryLetters = 6;
+// As many links as the system itself follows before it gives up (ELOOP).
+constexpr int MaxLinkDepth = 40;
+
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file a write to `path` replaces: a link followed to the file it names, which need not
+// exist yet.
+std::optional<QString> FollowLinks(const QString &path, QString &error)
+{
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink(); ++depth) {
+        if (depth == MaxLinkDepth) {
+            error = Reason(ELOOP);
+            return std::nullopt;
+        }
+        info.setFile(info.symLinkTarget());
+    }
+    return info.absoluteFilePath();
+}
+
+QString RandomLetters()
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString out;
+    for (int i = 0; i < TemporaryLetters; ++i)
+        out += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    return out;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes, int &error)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, std::size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Best effort: the rename itself is on disk once its folder is.
+void SyncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Removes what killed writes of `fileName` left in `folder`. A temporary file whose write still
+// runs holds its lock, so only the dead ones go.
+void RemoveLeftovers(const QString &folder, const QString &fileName)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        if (!IsTemporaryFileOf(fileName, it.fileName()))
+            continue;
+        const QByteArray path = QFile::encodeName(it.filePath());
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st
+        {
+        };
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool IsTemporaryFileOf(const QString &fileName, const QString &candidate)
+{
+    if (candidate.size() != fileName.size() + TemporaryMarker.size() + TemporaryLetters
+        || !candidate.startsWith(fileName) || !QStringView(candidate).mid(fileName.size()).startsWith(TemporaryMarker))
+        return false;
+    for (QChar c : QStringView(candidate).right(TemporaryLetters))
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    return true;
+}
+
+std::optional<QString> WriteFileAtomic(const QString &path, QByteArrayView bytes)
+{
+    QString error;
+    const std::optional<QString> target = FollowLinks(path, error);
+    if (!target)
+        return error;
+    const QByteArray targetName = QFile::encodeName(*target);
+    struct stat old
+    {
+    };
+    bool exists = false;
+    if (::stat(targetName.constData(), &old) == 0) {
+        exists = true;
+        if (S_ISDIR(old.st_mode))
+            return Reason(EISDIR);
+        // Renaming over a pipe or a device (a link to /dev/null, say) would put a plain file in its place.
+        if (!S_ISREG(old.st_mode))
+            return QStringLiteral("it is not a regular file, so it is left as it is");
+        // A file made read-only stays unwritten, as it would when written in place.
+        if (::access(targetName.constData(), W_OK) != 0)
+            return Reason(errno);
+    } else if (errno != ENOENT) {
+        return Reason(errno);
+    }
+
+    const QFileInfo targetInfo(*target);
+    const QString folder = targetInfo.absolutePath();
+    const QString fileName = targetInfo.fileName();
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = QFile::encodeName(folder + u'/' + fileName + TemporaryMarker + RandomLetters());
+        // The mode the file system gives a new file (0666 less the umask), as any other save.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100))
+            return Reason(errno);
+    }
+    // Held until the rename: another save's clean-up leaves a running write alone.
+    ::flock(fd, LOCK_EX);
+
+    const auto writeAndRename = [&]() -> int {
+        int error = 0;
+        if (!WriteAll(fd, bytes, error))
+            return error;
+        if (::fsync(fd) != 0)
+            return errno;
+        if (exists && ::fchmod(fd, old.st_mode & 0777) != 0)
+            return errno;
+        if (::rename(temporary.constData(), targetName.constData()) != 0)
+            return errno;
+        return 0;
+    };
+    const int failure = writeAndRename();
+    if (failure != 0) {
+        ::unlink(temporary.constData());
+        ::close(fd);
+        return Reason(failure);
+    }
+    ::close(fd);
+    SyncFolder(folder);
+    RemoveLeftovers(folder, fileName);
+    return std::nullopt;
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
