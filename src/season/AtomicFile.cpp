@@ -64,14 +64,74 @@ bool WriteAll(int fd, QByteArrayView bytes, int &error)
     return true;
 }
 
-// Best effort: the rename itself is on disk once its folder is.
-void SyncFolder(const QString &folder)
+// The file's contents, synced, with the old file's mode; with `mode` -1, a new file keeps the
+// one the file system gave it (0666 less the umask, as any other save). 0 or errno.
+int FillFile(int fd, QByteArrayView bytes, int mode)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
+    int error = 0;
+    if (!WriteAll(fd, bytes, error))
+        return error;
+    // The data on disk before a name points at it: a crash leaves the old file or the new one.
+    if (::fdatasync(fd) != 0)
+        return errno;
+    if (mode >= 0 && ::fchmod(fd, mode_t(mode)) != 0)
+        return errno;
+    return 0;
+}
+
+// Writes into a file that has no name until it is complete (O_TMPFILE), then gives it its
+// temporary name; killed before that, it leaves nothing behind. Returns the open, locked file,
+// or -1 with `error` set on a write that failed, or left 0 where the file system cannot do it.
+int WriteUnnamed(
+        const QString &folder, const QString &stem, QByteArrayView bytes, int mode, QByteArray &temporary, int &error)
+{
+    // It is named through /proc; without it, the named way from the start.
+    if (::access("/proc/self/fd", X_OK) != 0)
+        return -1;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    ::flock(fd, LOCK_EX);
+    error = FillFile(fd, bytes, mode);
+    if (error != 0) {
         ::close(fd);
+        return -1;
     }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = QFile::encodeName(stem + RandomLetters());
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+    }
+    // Not named after all: the named way instead.
+    ::close(fd);
+    return -1;
+}
+
+// Writes into a named temporary file from the start. Returns the open, locked file, or -1 with
+// `error` set.
+int WriteNamed(const QString &stem, QByteArrayView bytes, int mode, QByteArray &temporary, int &error)
+{
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = QFile::encodeName(stem + RandomLetters());
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) {
+            error = errno;
+            return -1;
+        }
+    }
+    // Held until the rename: another save's clean-up leaves a running write alone.
+    ::flock(fd, LOCK_EX);
+    error = FillFile(fd, bytes, mode);
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Removes what killed writes of `fileName` left in `folder`. A temporary file whose write still
@@ -87,9 +147,7 @@ void RemoveLeftovers(const QString &folder, const QString &fileName)
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat st
-        {
-        };
+        struct stat st = {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(path.constData());
         ::close(fd);
@@ -116,9 +174,7 @@ std::optional<QString> WriteFileAtomic(const QString &path, QByteArrayView bytes
     if (!target)
         return error;
     const QByteArray targetName = QFile::encodeName(*target);
-    struct stat old
-    {
-    };
+    struct stat old = {};
     bool exists = false;
     if (::stat(targetName.constData(), &old) == 0) {
         exists = true;
@@ -137,38 +193,22 @@ std::optional<QString> WriteFileAtomic(const QString &path, QByteArrayView bytes
     const QFileInfo targetInfo(*target);
     const QString folder = targetInfo.absolutePath();
     const QString fileName = targetInfo.fileName();
+    const int mode = exists ? int(old.st_mode & 0777) : -1;
+    const QString temporaryStem = folder + u'/' + fileName + TemporaryMarker;
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = QFile::encodeName(folder + u'/' + fileName + TemporaryMarker + RandomLetters());
-        // The mode the file system gives a new file (0666 less the umask), as any other save.
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return Reason(errno);
-    }
-    // Held until the rename: another save's clean-up leaves a running write alone.
-    ::flock(fd, LOCK_EX);
-
-    const auto writeAndRename = [&]() -> int {
-        int error = 0;
-        if (!WriteAll(fd, bytes, error))
-            return error;
-        if (::fsync(fd) != 0)
-            return errno;
-        if (exists && ::fchmod(fd, old.st_mode & 0777) != 0)
-            return errno;
-        if (::rename(temporary.constData(), targetName.constData()) != 0)
-            return errno;
-        return 0;
-    };
-    const int failure = writeAndRename();
-    if (failure != 0) {
+    int failure = 0;
+    int fd = WriteUnnamed(folder, temporaryStem, bytes, mode, temporary, failure);
+    if (fd < 0 && failure == 0)
+        fd = WriteNamed(temporaryStem, bytes, mode, temporary, failure);
+    if (fd < 0)
+        return Reason(failure);
+    if (::rename(temporary.constData(), targetName.constData()) != 0) {
+        failure = errno;
         ::unlink(temporary.constData());
         ::close(fd);
         return Reason(failure);
     }
     ::close(fd);
-    SyncFolder(folder);
     RemoveLeftovers(folder, fileName);
     return std::nullopt;
 }

@@ -9,9 +9,10 @@
 // link is written through to the file it names, as editors do; anything that is not a regular
 // file (a folder, a pipe, a device) is never replaced. Returns the system's reason on failure.
 //
-// The temporary file is named after the file it replaces (TemporaryFileOf), so one left by a
-// write that was killed is recognisable; the next write of the same file that succeeds removes
-// it. A temporary file whose write is still running is locked and left alone.
+// Where the system allows, the bytes go into a file without a name until they are all on disk,
+// so a write killed halfway leaves nothing. Otherwise the temporary file is named after the file
+// it replaces (IsTemporaryFileOf), so one left by a killed write is recognisable; the next write
+// of the same file that succeeds removes it. One whose write still runs is locked and left alone.
 std::optional<QString> WriteFileAtomic(const QString &path, QByteArrayView bytes);
 
 // Whether `candidate` (a name in the same folder) is a temporary file of a write to `fileName`:

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,37 @@ std::variant<Season, TeamFileError> ReadExpectingError(const QString &path)
     if (auto *s = std::get_if<Season>(&result))
         qWarning("read %s as a season of %d games", qPrintable(path), s->NumGames);
     return result;
+}
+
+// Runs `f` in a child process; returns its wait status.
+int InChild(const std::function<void()> &f)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        f();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+// A save past a 100-byte file-size limit with SIGXFSZ at its default, as after `ulimit -f`.
+void KilledSave(const QString &path, const Season &season)
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SaveTeamFileAtomic(path, season);
+}
+
+// Takes /proc away from this process (a mount namespace of its own); false when not allowed.
+bool WithoutProc()
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && umount2("/proc", MNT_DETACH) == 0;
 }
 
 } // namespace
@@ -413,12 +445,27 @@ private slots:
     }
 
     // A save killed while it writes (here by SIGXFSZ, left at its default, under a file-size
-    // limit) leaves its temporary file behind under a name that says what it is; the next save
-    // of the same file that works removes it, and nothing else.
-    void aKilledSaveLeavesATemporaryFileTheNextSaveRemoves()
+    // limit) writes into a file without a name, so it leaves nothing behind.
+    void aKilledSaveLeavesNothing()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
+        QVERIFY(Write(path, old));
+        const int status = InChild([&] { KilledSave(path, FullSeason()); });
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed by SIGXFSZ");
+        QCOMPARE(Bytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
+    }
+
+    // Where files without a name cannot be made (here: no /proc to name one by), the save writes
+    // a named temporary file. Killed, it leaves that file under a name that says whose it is; the
+    // next save of the same file that works removes it, and nothing else.
+    void aKilledNamedSaveLeavesAFileTheNextSaveRemoves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const QString other = dir.filePath(QStringLiteral("OTHER.fyt"));
         const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
         QVERIFY(Write(path, old));
         const QStringList others {"LIONS.fyt.bak",
@@ -432,26 +479,23 @@ private slots:
         QVERIFY(Write(tigersLeftover, "left by a killed save of TIGERS.fyt"));
         const Season season = FullSeason();
 
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit limit {};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 100;
-            setrlimit(RLIMIT_FSIZE, &limit);
-            SaveTeamFileAtomic(path, season);
-            _exit(0);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
+        const int status = InChild([&] {
+            if (!WithoutProc())
+                _exit(77);
+            // A whole named save first, then one killed halfway.
+            if (SaveTeamFileAtomic(other, season))
+                _exit(78);
+            KilledSave(path, season);
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            QSKIP("a mount namespace without /proc needs root");
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed by SIGXFSZ");
+        QCOMPARE(Bytes(other), WriteTeamFileBytes(season));
         QCOMPARE(Bytes(path), old);
         QStringList left = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-        for (const QString &name : others)
-            left.removeOne(name);
-        left.removeOne(QStringLiteral("LIONS.fyt"));
-        left.removeOne(QFileInfo(tigersLeftover).fileName());
+        for (const QString &name :
+             others + QStringList {"LIONS.fyt", "OTHER.fyt", QFileInfo(tigersLeftover).fileName()})
+            QVERIFY(left.removeOne(name));
         QCOMPARE(left.size(), 1);
         QVERIFY2(left[0].startsWith(QStringLiteral("LIONS.fyt.scorewell-save-")), qPrintable(left[0]));
         QVERIFY(IsTemporaryFileOf(QStringLiteral("LIONS.fyt"), left[0]));
