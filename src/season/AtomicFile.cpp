@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -68,13 +68,13 @@ bool WriteAll(int fd, QByteArrayView bytes, int &error)
 // one the file system gave it (0666 less the umask, as any other save). 0 or errno.
 int FillFile(int fd, QByteArrayView bytes, int mode)
 {
+    if (mode >= 0 && ::fchmod(fd, mode_t(mode)) != 0)
+        return errno;
     int error = 0;
     if (!WriteAll(fd, bytes, error))
         return error;
     // The data on disk before a name points at it: a crash leaves the old file or the new one.
     if (::fdatasync(fd) != 0)
-        return errno;
-    if (mode >= 0 && ::fchmod(fd, mode_t(mode)) != 0)
         return errno;
     return 0;
 }
@@ -138,20 +138,25 @@ int WriteNamed(const QString &stem, QByteArrayView bytes, int mode, QByteArray &
 // runs holds its lock, so only the dead ones go.
 void RemoveLeftovers(const QString &folder, const QString &fileName)
 {
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        if (!IsTemporaryFileOf(fileName, it.fileName()))
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    const QByteArray prefix = QFile::encodeName(fileName) + TemporaryMarker.latin1();
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) != 0)
             continue;
-        const QByteArray path = QFile::encodeName(it.filePath());
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!IsTemporaryFileOf(fileName, name))
+            continue;
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st = {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
         ::close(fd);
     }
+    ::closedir(dir);
 }
 
 } // namespace
