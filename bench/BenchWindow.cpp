@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QPushButton>
 
-BenchWindow::BenchWindow()
+BenchWindow::BenchWindow(const Season &season)
 {
-    const QString path = m_dir.filePath(QStringLiteral("FULL.fyt"));
-    SaveTeamFileAtomic(path, FullSeason());
+    const QString path = filePath();
+    SaveTeamFileAtomic(path, season);
     MainWindowOptions options;
     options.startFolder = m_dir.path();
     options.arguments = QStringList {path};

@@ -2,6 +2,7 @@
 
 #include "editor/EditorCursor.h"
 #include "editor/GameListPrintout.h"
+#include "season/AtomicFile.h"
 #include "season/TeamFile.h"
 
 namespace {
@@ -78,5 +79,5 @@ QByteArray WriteGameListCsv(const Season &season)
 
 std::optional<QString> SaveGameListCsv(const QString &path, const Season &season)
 {
-    return SaveFileAtomic(path, WriteGameListCsv(season));
+    return WriteFileAtomic(path, WriteGameListCsv(season));
 }

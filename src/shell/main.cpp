@@ -1,3 +1,4 @@
+#include "season/AtomicFile.h"
 #include "shell/MainWindow.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    IgnoreFileSizeSignal();
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,

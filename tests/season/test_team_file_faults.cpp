@@ -1,5 +1,6 @@
 // Team files on bad disks and bad input: every failure comes back as a description, and the
 // file already on disk is never damaged.
+#include "season/AtomicFile.h"
 #include "season/TeamFile.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
@@ -10,8 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <random>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +48,37 @@ std::variant<Season, TeamFileError> ReadExpectingError(const QString &path)
     if (auto *s = std::get_if<Season>(&result))
         qWarning("read %s as a season of %d games", qPrintable(path), s->NumGames);
     return result;
+}
+
+// Runs `f` in a child process; returns its wait status.
+int InChild(const std::function<void()> &f)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        f();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+// A save past a 100-byte file-size limit with SIGXFSZ at its default, as after `ulimit -f`.
+void KilledSave(const QString &path, const Season &season)
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SaveTeamFileAtomic(path, season);
+}
+
+// Takes /proc away from this process (a mount namespace of its own); false when not allowed.
+bool WithoutProc()
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && umount2("/proc", MNT_DETACH) == 0;
 }
 
 } // namespace
@@ -84,6 +122,13 @@ private slots:
         QTest::newRow("quote in a text without quotes")
                 << "quote-in-bare-text.fyt"
                 << "line 2: a text holds a double quote, which a team file cannot keep";
+        QTest::newRow("text too long") << "text-too-long.fyt"
+                                       << "line 4: game 2's opponent is 300 characters long, more than the 255 a team "
+                                          "file may hold";
+        QTest::newRow("number of 29 digits") << "number-29-digits.fyt"
+                                             << "line 4: the number 99999999999999999999... is too large";
+        QTest::newRow("quoted text for a number") << "quoted-text-for-a-number.fyt"
+                                                  << "line 3: expected a number but found \"Home\"";
     }
     void damagedFixturesAreRefused()
     {
@@ -232,31 +277,38 @@ private slots:
         QVERIFY2(description.size() > path.size() + 2, qPrintable(description));
     }
 
-    // Ten megabytes of random bytes, and ten of random text behind a valid header, so the
-    // reader works its way into the games before it stops.
-    void tenMegabytesOfGarbage_data()
+    // A file of random bytes as large as a team file may be, and one of random text behind a
+    // valid header, so the reader works its way into the games before it stops; ten megabytes
+    // of either are refused by their size.
+    void garbageUpToTheSizeCap_data()
     {
         QTest::addColumn<bool>("printable");
         QTest::addColumn<QByteArray>("header");
-        QTest::newRow("any bytes") << false << QByteArray();
-        QTest::newRow("text after a valid header") << true << QByteArray(" 200 1\r\n 0\r\n");
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("any bytes") << false << QByteArray() << MaxTeamFileSize;
+        QTest::newRow("text after a valid header") << true << QByteArray(" 200 1\r\n 0\r\n") << MaxTeamFileSize;
+        QTest::newRow("ten megabytes of bytes") << false << QByteArray() << qsizetype(10 * 1024 * 1024);
+        QTest::newRow("ten megabytes of text") << true << QByteArray(" 200 1\r\n 0\r\n") << qsizetype(10 * 1024 * 1024);
     }
-    void tenMegabytesOfGarbage()
+    void garbageUpToTheSizeCap()
     {
         QFETCH(bool, printable);
         QFETCH(QByteArray, header);
+        QFETCH(qsizetype, size);
         static const char textBytes[] = "0123456789,,,,\"\"  --\r\n\tabcXYZ\xe9\x80";
         std::mt19937 engine(10);
         QByteArray bytes = header;
-        bytes.reserve(10 * 1024 * 1024);
-        while (bytes.size() < 10 * 1024 * 1024)
+        bytes.reserve(size);
+        while (bytes.size() < size)
             bytes += printable ? textBytes[engine() % (sizeof textBytes - 1)] : char(engine() & 0xFF);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("GARBAGE.fyt"));
         QVERIFY(Write(path, bytes));
         auto result = ReadTeamFileFrom(path);
         QVERIFY(std::holds_alternative<TeamFileError>(result));
-        QVERIFY(!std::get<TeamFileError>(result).description.isEmpty());
+        const QString description = std::get<TeamFileError>(result).description;
+        QVERIFY(!description.isEmpty());
+        QCOMPARE(description.contains(QStringLiteral("too large to be a team file")), size > MaxTeamFileSize);
         QCOMPARE(Bytes(path), bytes);
     }
 
@@ -294,6 +346,209 @@ private slots:
         QVERIFY2(std::get<TeamFileError>(result).description.contains(QStringLiteral("control character (byte 0)")),
                  qPrintable(std::get<TeamFileError>(result).description));
         QCOMPARE(Bytes(path), bytes);
+    }
+
+    // The second wall: whatever put it into the season, a text the reader would refuse is never
+    // written, and the file already there stays as it was.
+    void saveRefusesWhatTheReaderWouldRefuse_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("field"); // 0 date, 1 opponent, 2 note
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        const QString cannot = QStringLiteral(", which a team file cannot keep");
+        QTest::newRow("line feed") << 3 << 1 << "Lions\nBears"
+                                   << "game 3's opponent holds a line break" + cannot;
+        QTest::newRow("CR LF") << 200 << 1 << "Lions\r\nBears"
+                               << "game 200's opponent holds a line break" + cannot;
+        QTest::newRow("CR") << 1 << 2 << "end\r"
+                            << "game 1's note holds a line break" + cannot;
+        QTest::newRow("double quote") << 7 << 0 << "10/\"1/97"
+                                      << "game 7's date holds a double quote" + cannot;
+        QTest::newRow("NUL") << 2 << 2 << QString(QChar(0))
+                             << "game 2's note holds a control character (code 0)" + cannot;
+        QTest::newRow("bell") << 2 << 1 << "Li\aons"
+                              << "game 2's opponent holds a control character (code 7)" + cannot;
+        QTest::newRow("escape") << 9 << 0 << "\x1b[0m"
+                                << "game 9's date holds a control character (code 27)" + cannot;
+        QTest::newRow("not in the code page") << 4 << 1 << QString::fromUtf8("\u4e2d\u56fd")
+                                              << "game 4's opponent holds the character U+4E2D" + cannot;
+        QTest::newRow("too long") << 5 << 2 << QString(MaxTeamFileText + 1, u'n')
+                                  << "game 5's note is 256 characters long, more than the 255 a team file may hold";
+    }
+    void saveRefusesWhatTheReaderWouldRefuse()
+    {
+        QFETCH(int, game);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
+        QVERIFY(Write(path, old));
+        Season season = FullSeason();
+        QString *texts[] = {&season.GameDate[game], &season.Opponent[game], &season.GameNote[game]};
+        *texts[field] = text;
+        QCOMPARE(CheckSeasonStorable(season), std::optional<QString>(reason));
+        QCOMPARE(SaveTeamFileAtomic(path, season), std::optional<QString>(reason));
+        QCOMPARE(Bytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
+    }
+
+    // Numbers out of their ranges would not read back either.
+    void saveRefusesNumbersOutOfRange()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        Season season = FullSeason();
+        season.HomeAway[12] = 3;
+        QCOMPARE(SaveTeamFileAtomic(path, season),
+                 std::optional<QString>(QStringLiteral("game 12's home/away code 3 is outside 0 to 2")));
+        season = FullSeason();
+        season.OppScore[1] = 1000;
+        QCOMPARE(SaveTeamFileAtomic(path, season),
+                 std::optional<QString>(QStringLiteral("game 1's opponent score 1000 is outside -1 to 999")));
+        season = FullSeason();
+        season.LastResultGame = 201;
+        QCOMPARE(SaveTeamFileAtomic(path, season),
+                 std::optional<QString>(QStringLiteral("the last played game 201 is outside 0 to 200")));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // What the reader takes back as written is saved: tabs, the code page's unassigned bytes,
+    // DEL, a text at the bound.
+    void saveKeepsWhatReadsBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ODD.fyt"));
+        Season season = FullSeason();
+        season.GameNote[1] = QStringLiteral("\tindented");
+        season.GameNote[2] = QString(QChar(0x81)) + QChar(0x7F);
+        season.Opponent[3] = QString(MaxTeamFileText, u'x');
+        QCOMPARE(SaveTeamFileAtomic(path, season), std::nullopt);
+        auto back = ReadTeamFileFrom(path);
+        QVERIFY(std::holds_alternative<Season>(back));
+        QCOMPARE(std::get<Season>(back).GameNote[1], season.GameNote[1]);
+        QCOMPARE(std::get<Season>(back).GameNote[2], season.GameNote[2]);
+        QCOMPARE(std::get<Season>(back).Opponent[3], season.Opponent[3]);
+    }
+
+    // A save killed while it writes (here by SIGXFSZ, left at its default, under a file-size
+    // limit) writes into a file without a name, so it leaves nothing behind.
+    void aKilledSaveLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
+        QVERIFY(Write(path, old));
+        const int status = InChild([&] { KilledSave(path, FullSeason()); });
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed by SIGXFSZ");
+        QCOMPARE(Bytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
+    }
+
+    // Where files without a name cannot be made (here: no /proc to name one by), the save writes
+    // a named temporary file. Killed, it leaves that file under a name that says whose it is; the
+    // next save of the same file that works removes it, and nothing else.
+    void aKilledNamedSaveLeavesAFileTheNextSaveRemoves()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const QString other = dir.filePath(QStringLiteral("OTHER.fyt"));
+        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
+        QVERIFY(Write(path, old));
+        const QStringList others {"LIONS.fyt.bak",
+                                  "LIONS.fyt.scorewell-save-abc",
+                                  "LIONS.fyt.scorewell-save-abc!ef",
+                                  "LIONS.fyt.scorewell-save-abcdef.txt",
+                                  "LIONS.fyt.scorewell-save-abcdef.scorewell-save-abcdef"};
+        for (const QString &name : others)
+            QVERIFY(Write(dir.filePath(name), "keep"));
+        const QString tigersLeftover = dir.filePath(QStringLiteral("TIGERS.fyt.scorewell-save-abcdef"));
+        QVERIFY(Write(tigersLeftover, "left by a killed save of TIGERS.fyt"));
+        const Season season = FullSeason();
+
+        const int status = InChild([&] {
+            if (!WithoutProc())
+                _exit(77);
+            // A whole named save first, then one killed halfway.
+            if (SaveTeamFileAtomic(other, season))
+                _exit(78);
+            KilledSave(path, season);
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            QSKIP("a mount namespace without /proc needs root");
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed by SIGXFSZ");
+        QCOMPARE(Bytes(other), WriteTeamFileBytes(season));
+        QCOMPARE(Bytes(path), old);
+        QStringList left = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        for (const QString &name :
+             others + QStringList {"LIONS.fyt", "OTHER.fyt", QFileInfo(tigersLeftover).fileName()})
+            QVERIFY(left.removeOne(name));
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left[0].startsWith(QStringLiteral("LIONS.fyt.scorewell-save-")), qPrintable(left[0]));
+        QVERIFY(IsTemporaryFileOf(QStringLiteral("LIONS.fyt"), left[0]));
+        QCOMPARE(Bytes(dir.filePath(left[0])).size(), 100);
+
+        // A save of another file leaves it (and removes that file's own leftover); one of this
+        // file removes it.
+        QCOMPARE(SaveTeamFileAtomic(dir.filePath(QStringLiteral("TIGERS.fyt")), season), std::nullopt);
+        QVERIFY(QFile::exists(dir.filePath(left[0])));
+        QVERIFY(!QFile::exists(tigersLeftover));
+        QCOMPARE(SaveTeamFileAtomic(path, season), std::nullopt);
+        QCOMPARE(Bytes(path), WriteTeamFileBytes(season));
+        QVERIFY(!QFile::exists(dir.filePath(left[0])));
+        for (const QString &name : others)
+            QCOMPARE(Bytes(dir.filePath(name)), QByteArray("keep"));
+        QVERIFY(!IsTemporaryFileOf(QStringLiteral("LIONS.fyt"), QStringLiteral("LIONS.fyt.scorewell-save-abc!ef")));
+    }
+
+    // A temporary file whose save is still running (it holds its lock) is not removed.
+    void aRunningSaveKeepsItsTemporaryFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const QString running = path + QStringLiteral(".scorewell-save-Run123");
+        QVERIFY(Write(running, "partial"));
+        const int fd = ::open(QFile::encodeName(running).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+        QCOMPARE(SaveTeamFileAtomic(path, FullSeason()), std::nullopt);
+        QCOMPARE(Bytes(running), QByteArray("partial"));
+        ::close(fd);
+        QCOMPARE(SaveTeamFileAtomic(path, FullSeason()), std::nullopt);
+        QVERIFY(!QFile::exists(running));
+    }
+
+    // A team file that is a link is written through to the file it names; a link to a pipe, or
+    // a pipe itself, is left alone.
+    void saveThroughALink()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+        const QString target = dir.filePath(QStringLiteral("kept/LIONS.fyt"));
+        QVERIFY(Write(target, "old"));
+        const QString link = dir.filePath(QStringLiteral("LIONS.fyt"));
+        QVERIFY(QFile::link(QStringLiteral("kept/LIONS.fyt"), link));
+        const Season season = FullSeason();
+        QCOMPARE(SaveTeamFileAtomic(link, season), std::nullopt);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(Bytes(target), WriteTeamFileBytes(season));
+
+        const QString fifo = dir.filePath(QStringLiteral("PIPE.fyt"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString toFifo = dir.filePath(QStringLiteral("TOPIPE.fyt"));
+        QVERIFY(QFile::link(fifo, toFifo));
+        for (const QString &path : {fifo, toFifo}) {
+            const auto error = SaveTeamFileAtomic(path, season);
+            QVERIFY(error.has_value());
+            QCOMPARE(*error, QStringLiteral("it is not a regular file, so it is left as it is"));
+        }
+        struct stat st
+        {
+        };
+        QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     }
 };
 
