@@ -30,8 +30,7 @@ QString FolderOf(const FileState &file)
 bool ImportSchedule(QWidget *parent,
                     Prompter &prompter,
                     ProgramState &state,
-                    const std::function<bool()> &saveBefore,
-                    const PreviewRunner &runPreview)
+                    const std::function<bool()> &saveBefore)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Import Schedule");
@@ -70,7 +69,7 @@ bool ImportSchedule(QWidget *parent,
                                 format,
                                 std::get<ScheduleImport>(std::move(outcome)),
                                 parent);
-    const int result = runPreview ? runPreview(preview) : preview.exec();
+    const int result = prompter.runDialog(preview);
     if (result != QDialog::Accepted)
         return false;
     Season season = preview.season();

@@ -5,14 +5,10 @@
 
 #include <functional>
 
-class ImportPreviewDialog;
 class QWidget;
 
-// Shows the preview and returns its QDialog result; the default runs it modally. Tests answer
-// it by driving its controls.
-using PreviewRunner = std::function<int(ImportPreviewDialog &)>;
-
-// File > Import Schedule...: the open dialog, the reading and the preview. A file that gives no
+// File > Import Schedule...: the open dialog, the reading and the preview (run through the
+// prompter, so tests answer it by driving its controls). A file that gives no
 // season is refused with a message naming the line and what is wrong. OK asks `saveBefore`
 // (the save-before question; false stops here with nothing changed), then makes the file's
 // season the new, unsaved season: title NEW, statistics stale, the idle screen. Cancel anywhere
@@ -20,8 +16,7 @@ using PreviewRunner = std::function<int(ImportPreviewDialog &)>;
 bool ImportSchedule(QWidget *parent,
                     Prompter &prompter,
                     ProgramState &state,
-                    const std::function<bool()> &saveBefore,
-                    const PreviewRunner &runPreview = {});
+                    const std::function<bool()> &saveBefore);
 
 // File > Export Game List...: the save dialog, proposing the team file's name with ".csv", and
 // the export. A failed write says why and leaves any file already there as it was. Returns

@@ -1,6 +1,7 @@
 // Save, Save As, and the dialog and reading of Open.
 #include "shell/MainWindow.h"
 
+#include "exchange/ExchangeCommands.h"
 #include "season/TeamFile.h"
 #include "shell/Toolbar.h"
 
@@ -94,4 +95,22 @@ void MainWindow::ReadTeamFile(const QString &path)
         if (answer != AnswerRetry)
             return;
     }
+}
+
+void MainWindow::importSchedule()
+{
+    m_toolbar->hideTip();
+    const bool imported = ImportSchedule(this, *m_prompter, m_state, [this] {
+        return SaveBefore(QStringLiteral("Import Schedule"), QStringLiteral("import a schedule?"));
+    });
+    if (imported) {
+        updateWindowTitle();
+        RepaintNow();
+    }
+}
+
+void MainWindow::exportGameList()
+{
+    m_toolbar->hideTip();
+    ExportGameList(*m_prompter, m_state);
 }

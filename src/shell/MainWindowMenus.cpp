@@ -72,6 +72,12 @@ void MainWindow::runItemAction(const ItemAction &action)
         case DirectAction::Save:
             Save();
             break;
+        case DirectAction::ImportSchedule:
+            importSchedule();
+            break;
+        case DirectAction::ExportGameList:
+            exportGameList();
+            break;
         case DirectAction::HelpContents:
             m_toolbar->hideTip();
             m_helpAbout->ShowHelpContents();

@@ -1,5 +1,6 @@
 #include "shell/QtPrompter.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -82,4 +83,9 @@ std::optional<QString> QtPrompter::saveFileName(const FileDialogRequest &request
 std::optional<QString> QtPrompter::openFileName(const FileDialogRequest &request)
 {
     return RunDialog(m_owner, request, false);
+}
+
+int QtPrompter::runDialog(QDialog &dialog)
+{
+    return dialog.exec();
 }

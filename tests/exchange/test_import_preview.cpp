@@ -1,5 +1,5 @@
-// The import preview on the real window: what it shows, OK, Cancel, the save-before question,
-// and the export's dialog.
+// Import Schedule and Export Game List from the real window's File menu: the preview, what it
+// shows, OK, Cancel, the save-before question, and the export's dialog.
 #include "exchange/CsvWriter.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ImportPreviewDialog.h"
@@ -7,6 +7,7 @@
 #include "support/AppFixture.h"
 #include "support/TestSeasons.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -64,9 +65,15 @@ Shown Look(ImportPreviewDialog &d)
 }
 
 // Shows the preview, lets `act` look and change it, then presses `button` as a user would.
-PreviewRunner Press(const char *button, Shown *shown = nullptr, std::function<void(ImportPreviewDialog &)> act = {})
+std::function<int(QDialog &)> Press(const char *button,
+                                    Shown *shown = nullptr,
+                                    std::function<void(ImportPreviewDialog &)> act = {})
 {
-    return [=](ImportPreviewDialog &d) {
+    return [=](QDialog &dialog) {
+        auto *preview = qobject_cast<ImportPreviewDialog *>(&dialog);
+        if (!preview)
+            qFatal("the dialog is not the import preview");
+        ImportPreviewDialog &d = *preview;
         d.show();
         QApplication::setActiveWindow(&d);
         if (!QTest::qWaitForWindowActive(&d))
@@ -91,6 +98,16 @@ const QByteArray Feed
           "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;VALUE=DATE:20261001\r\nSUMMARY:Practice\r\nEND:VEVENT\r\n"
           "END:VCALENDAR\r\n";
 
+// A File menu item, chosen as a user would.
+void Choose(AppFixture &app, const char *item)
+{
+    QAction *action = app.window().findChild<QAction *>(QString::fromLatin1(item));
+    if (!action || !action->isVisible() || !action->isEnabled())
+        qFatal("no menu item %s to choose", item);
+    action->trigger();
+    AppFixture::processEvents();
+}
+
 } // namespace
 
 class TestImportPreview : public QObject
@@ -102,10 +119,9 @@ private slots:
         AppFixture app;
         Put(app.path(QStringLiteral("schedule.csv")), Schedule);
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
-        int asked = 0;
         Shown shown;
-        QVERIFY(ImportSchedule(
-                &app.window(), app.prompter, app.state(), [&] { return ++asked > 0; }, Press("import_ok", &shown)));
+        app.prompter.answerDialog(Press("import_ok", &shown));
+        Choose(app, "mnuFileImport");
         QCOMPARE(shown.games, QStringLiteral("3 games found"));
         QVERIFY(!shown.teamEnabled);
         QVERIFY(shown.ties); // the 7-7 game
@@ -115,7 +131,8 @@ private slots:
                          {QStringLiteral("line 4: not a game: it names no opponent, and \"Totals\" is no date"),
                           QStringLiteral(
                                   "line 5: home/away \"Sometimes\" is neither Home nor Away; taken as not given")}));
-        QCOMPARE(asked, 1);
+        QVERIFY(app.prompter.questions().isEmpty()); // nothing unsaved, nothing asked
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: NEW"));
 
         const ProgramState &s = app.state();
         QCOMPARE(s.season.NumGames, 3);
@@ -141,24 +158,16 @@ private slots:
         app.state().file.FileSaved = 0;
         Put(app.path(QStringLiteral("schedule.csv")), Schedule);
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
-        bool asked = false;
-        QVERIFY(!ImportSchedule(
-                &app.window(), app.prompter, app.state(), [&] { return asked = true; }, Press("import_cancel")));
-        QVERIFY(!asked);
+        app.prompter.answerDialog(Press("import_cancel"));
+        Choose(app, "mnuFileImport");
+        QVERIFY(app.prompter.questions().isEmpty());
         QCOMPARE(WriteTeamFileBytes(app.state().season), WriteTeamFileBytes(before));
         QCOMPARE(app.state().file.FileSaved, 0);
 
-        // Cancel in the open dialog: no preview at all.
+        // Cancel in the open dialog: no preview at all (one would be unexpected).
         app.prompter.choose(std::nullopt);
-        QVERIFY(!ImportSchedule(
-                &app.window(),
-                app.prompter,
-                app.state(),
-                [] { return true; },
-                [](ImportPreviewDialog &) {
-                    qFatal("no preview expected");
-                    return 0;
-                }));
+        Choose(app, "mnuFileImport");
+        QCOMPARE(WriteTeamFileBytes(app.state().season), WriteTeamFileBytes(before));
         QVERIFY(!app.prompter.unexpected());
     }
 
@@ -170,25 +179,24 @@ private slots:
         app.state().season = before;
         app.state().file.FileSaved = 0;
         Put(app.path(QStringLiteral("schedule.csv")), Schedule);
-        auto saveBefore = [&] {
-            if (app.state().file.FileSaved != 0)
-                return true;
-            const int answer
-                    = app.window().AskToSave(QStringLiteral("Import Schedule"), QStringLiteral("import a schedule?"));
-            return answer == AnswerYes ? app.window().SaveTeamFile(0) : answer == AnswerNo;
-        };
-
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
+        app.prompter.answerDialog(Press("import_ok"));
         app.prompter.answer(AnswerCancel);
-        QVERIFY(!ImportSchedule(&app.window(), app.prompter, app.state(), saveBefore, Press("import_ok")));
+        Choose(app, "mnuFileImport");
         QCOMPARE(app.prompter.questions().size(), 1);
         QCOMPARE(app.prompter.questions()[0].title, QStringLiteral("Import Schedule"));
+        QCOMPARE(app.prompter.questions()[0].text,
+                 QStringLiteral("Do you want to save the current file before you import a schedule?"));
+        QCOMPARE(app.prompter.questions()[0].buttons, PromptButtons::YesNoCancel);
         QCOMPARE(WriteTeamFileBytes(app.state().season), WriteTeamFileBytes(before));
 
+        QCOMPARE(app.state().file.FileSaved, 0);
+
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
+        app.prompter.answerDialog(Press("import_ok"));
         app.prompter.answer(AnswerYes);
         app.prompter.choose(app.path(QStringLiteral("KEPT.fyt")));
-        QVERIFY(ImportSchedule(&app.window(), app.prompter, app.state(), saveBefore, Press("import_ok")));
+        Choose(app, "mnuFileImport");
         QCOMPARE(std::get<Season>(ReadTeamFileFrom(app.path(QStringLiteral("KEPT.fyt")))).Opponent[1],
                  QStringLiteral("Kept"));
         QCOMPARE(app.state().season.NumGames, 3);
@@ -218,8 +226,8 @@ private slots:
             retype(QStringLiteral("bears"));
             asBears = Look(d);
         };
-        QVERIFY(ImportSchedule(
-                &app.window(), app.prompter, app.state(), [] { return true; }, Press("import_ok", &first, act)));
+        app.prompter.answerDialog(Press("import_ok", &first, act));
+        Choose(app, "mnuFileImport");
         QCOMPARE(first.games, QStringLiteral("2 games found"));
         QCOMPARE(first.team, QStringLiteral("Lions"));
         QVERIFY(first.teamEnabled);
@@ -249,16 +257,13 @@ private slots:
         AppFixture app;
         Put(app.path(QStringLiteral("schedule.csv")), Schedule);
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
-        QVERIFY(ImportSchedule(
-                &app.window(),
-                app.prompter,
-                app.state(),
-                [] { return true; },
-                Press("import_ok", nullptr, [](ImportPreviewDialog &d) {
-                    auto *ties = Control<QCheckBox>(d, "import_ties");
-                    // On its box: the row is wider than the box and its text.
-                    QTest::mouseClick(ties, Qt::LeftButton, {}, QPoint(8, ties->height() / 2));
-                })));
+        app.prompter.answerDialog(Press("import_ok", nullptr, [](ImportPreviewDialog &d) {
+            auto *ties = Control<QCheckBox>(d, "import_ties");
+            // On its box: the row is wider than the box and its text.
+            QTest::mouseClick(ties, Qt::LeftButton, {}, QPoint(8, ties->height() / 2));
+        }));
+        Choose(app, "mnuFileImport");
+        QCOMPARE(app.state().season.NumGames, 3);
         QCOMPARE(app.state().season.TrackTies, 0);
     }
 
@@ -269,15 +274,8 @@ private slots:
         app.prompter.choose(app.path(QStringLiteral("bad.csv")));
         app.prompter.answer(AnswerOk);
         const Season before = app.state().season;
-        QVERIFY(!ImportSchedule(
-                &app.window(),
-                app.prompter,
-                app.state(),
-                [] { return true; },
-                [](ImportPreviewDialog &) {
-                    qFatal("no preview expected");
-                    return 0;
-                }));
+        Choose(app, "mnuFileImport"); // a preview would be unexpected
+        QVERIFY(!app.prompter.unexpected());
         QCOMPARE(app.prompter.questions().size(), 1);
         const auto &q = app.prompter.questions()[0];
         QCOMPARE(q.title, QStringLiteral("Import Schedule"));
@@ -297,7 +295,7 @@ private slots:
         const QString team = WriteSeasonFile(app.path(QStringLiteral("LIONS.fyt")), s);
         app.openFile(team);
         app.prompter.choose(app.path(QStringLiteral("lions")));
-        QVERIFY(ExportGameList(app.prompter, app.state()));
+        Choose(app, "mnuFileExport");
         const FileDialogRequest &request = app.prompter.dialogs().last().request;
         QCOMPARE(request.title, QStringLiteral("Export Game List"));
         QCOMPARE(request.initialName, QStringLiteral("LIONS.csv"));

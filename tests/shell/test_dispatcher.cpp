@@ -36,6 +36,8 @@ private slots:
                 {"mnuFileOpen", "&Open Team File"},
                 {"mnuFileSave", "&Save Team File"},
                 {"mnuFileSaveAs", "&Save Team File As"},
+                {"mnuFileImport", "&Import Schedule..."},
+                {"mnuFileExport", "&Export Game List..."},
                 {"mnuFileExit", "E&xit"},
                 {"mnuOptChange", "&Change File Info"},
                 {"mnuOptEdit", "&Edit Team File"},
@@ -54,7 +56,8 @@ private slots:
         QCOMPARE(Action(app, "mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(Action(app, "mnuFileSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
         QCOMPARE(Action(app, "mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
-        for (const char *sep : {"mnuFileBar1", "mnuFileBar2", "mnuFileBar3", "mnuOptBar", "mnuHelpBar"})
+        for (const char *sep :
+             {"mnuFileBar1", "mnuFileBarExchange", "mnuFileBar2", "mnuFileBar3", "mnuOptBar", "mnuHelpBar"})
             QVERIFY2(Action(app, sep) && Action(app, sep)->isSeparator(), sep);
         QVERIFY(!Action(app, "mnuFileBar3")->isVisible());
         QVERIFY(!Action(app, "mnuFileRecent(0)")->isVisible());
@@ -74,6 +77,9 @@ private slots:
                                "mnuFileBar1",
                                "mnuFileSave",
                                "mnuFileSaveAs",
+                               "mnuFileBarExchange",
+                               "mnuFileImport",
+                               "mnuFileExport",
                                "mnuFileBar2",
                                "mnuFileRecent(0)",
                                "mnuFileRecent(1)",
