@@ -27,10 +27,7 @@ QString FolderOf(const FileState &file)
 
 } // namespace
 
-bool ImportSchedule(QWidget *parent,
-                    Prompter &prompter,
-                    ProgramState &state,
-                    const std::function<bool()> &saveBefore)
+bool ImportSchedule(QWidget *parent, Prompter &prompter, ProgramState &state, const std::function<bool()> &saveBefore)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Import Schedule");

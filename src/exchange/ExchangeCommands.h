@@ -13,10 +13,7 @@ class QWidget;
 // (the save-before question; false stops here with nothing changed), then makes the file's
 // season the new, unsaved season: title NEW, statistics stale, the idle screen. Cancel anywhere
 // changes nothing. Returns whether the season was replaced (the window title then changes).
-bool ImportSchedule(QWidget *parent,
-                    Prompter &prompter,
-                    ProgramState &state,
-                    const std::function<bool()> &saveBefore);
+bool ImportSchedule(QWidget *parent, Prompter &prompter, ProgramState &state, const std::function<bool()> &saveBefore);
 
 // File > Export Game List...: the save dialog, proposing the team file's name with ".csv", and
 // the export. A failed write says why and leaves any file already there as it was. Returns

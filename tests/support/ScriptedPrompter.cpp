@@ -48,7 +48,6 @@ int ScriptedPrompter::runDialog(QDialog &dialog)
         m_unexpected = true;
         qWarning("Unexpected dialog");
         return 0; // QDialog::Rejected; the core fixtures link no widgets
-
     }
     auto f = std::move(m_dialogAnswers.front());
     m_dialogAnswers.pop_front();
