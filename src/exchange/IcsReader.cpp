@@ -148,6 +148,33 @@ QString MostNamedTeam(const QList<Event> &events)
     return best.isEmpty() ? QString() : shown[best];
 }
 
+// Whether libical can cut a zone's history: it walks every rule of every observance from its
+// start without checking that the rule reads (a damaged rule would crash it), so each one
+// must give a rule iterator first.
+bool CanTruncate(icalcomponent *zone)
+{
+    for (icalcomponent *obs = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); obs;
+         obs = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(obs);
+        if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
+            continue;
+        icalproperty *start = icalcomponent_get_first_property(obs, ICAL_DTSTART_PROPERTY);
+        if (!start)
+            return false;
+        const icaltimetype dtstart = icalproperty_get_dtstart(start);
+        if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart))
+            return false;
+        for (icalproperty *p = icalcomponent_get_first_property(obs, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(obs, ICAL_RRULE_PROPERTY)) {
+            icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(p), dtstart);
+            if (!it)
+                return false;
+            icalrecur_iterator_free(it);
+        }
+    }
+    return true;
+}
+
 // Drops the changes of the file's time zones before the year ahead of the first game. A feed's
 // zones begin in 1970, and working out every change since then takes libical longer than the
 // rest of the import; the times of the season convert the same.
@@ -174,7 +201,8 @@ void TrimTimeZones(icalcomponent *root, const QList<icalcomponent *> &events)
          c = icalcomponent_get_next_component(root, ICAL_VTIMEZONE_COMPONENT))
         zones.push_back(c);
     for (icalcomponent *zone : zones)
-        icaltimezone_truncate_vtimezone(zone, start, icaltime_null_time(), 0);
+        if (CanTruncate(zone))
+            icaltimezone_truncate_vtimezone(zone, start, icaltime_null_time(), 0);
 }
 
 std::int16_t Flipped(std::int16_t code)

@@ -205,6 +205,37 @@ private slots:
                         "03/15/27|E|2|-1|-1|"}));
     }
 
+    // A zone whose rule or start libical cannot read is used as it stands, not cut short: the
+    // cutting walks every rule unchecked and would crash on it.
+    void aDamagedZoneRuleIsNotCut_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("unreadable rule") << "FRELQYREA=Y;BYMONTH=3;BYDAY=2SU"
+                                         << "19700308T020000";
+        QTest::newRow("impossible start") << "FREQ=YEARLY;BYMONTH=3;BYDAY=2SU"
+                                          << "03830754T020000";
+    }
+    void aDamagedZoneRuleIsNotCut()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, start);
+        const QString zone
+                = QStringLiteral("BEGIN:VTIMEZONE\nTZID:America/Chicago\n"
+                                 "BEGIN:DAYLIGHT\nTZOFFSETFROM:-0600\nTZOFFSETTO:-0500\nDTSTART:%1\n"
+                                 "RRULE:%2\nEND:DAYLIGHT\n"
+                                 "BEGIN:STANDARD\nTZOFFSETFROM:-0500\nTZOFFSETTO:-0600\nDTSTART:19701101T020000\n"
+                                 "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\nEND:STANDARD\nEND:VTIMEZONE\n")
+                          .arg(start, rule);
+        auto outcome
+                = ReadIcsSchedule(Calendar({QStringLiteral(
+                                                   "DTSTART;TZID=America/Chicago:20260309T183000\nSUMMARY:Lions vs B")},
+                                           zone),
+                                  {QString(), QTimeZone::utc()});
+        QVERIFY(std::holds_alternative<ScheduleImport>(outcome));
+        QCOMPARE(std::get<ScheduleImport>(outcome).season.NumGames, 1);
+    }
+
     void takesTheFirst200Games()
     {
         QStringList events;
