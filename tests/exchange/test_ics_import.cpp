@@ -2,6 +2,7 @@
 #include "ImportChecks.h"
 #include "exchange/IcsReader.h"
 
+#include <QFile>
 #include <QTest>
 
 using Games = QStringList;
@@ -206,34 +207,14 @@ private slots:
     }
 
     // A zone whose rule or start libical cannot read is used as it stands, not cut short: the
-    // cutting walks every rule unchecked and would crash on it.
-    void aDamagedZoneRuleIsNotCut_data()
+    // cutting walks every rule unchecked, and this file (found by the fuzzer) crashed it.
+    void aDamagedZoneIsNotCut()
     {
-        QTest::addColumn<QString>("rule");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("unreadable rule") << "FRELQYREA=Y;BYMONTH=3;BYDAY=2SU"
-                                         << "19700308T020000";
-        QTest::newRow("impossible start") << "FREQ=YEARLY;BYMONTH=3;BYDAY=2SU"
-                                          << "03830754T020000";
-    }
-    void aDamagedZoneRuleIsNotCut()
-    {
-        QFETCH(QString, rule);
-        QFETCH(QString, start);
-        const QString zone
-                = QStringLiteral("BEGIN:VTIMEZONE\nTZID:America/Chicago\n"
-                                 "BEGIN:DAYLIGHT\nTZOFFSETFROM:-0600\nTZOFFSETTO:-0500\nDTSTART:%1\n"
-                                 "RRULE:%2\nEND:DAYLIGHT\n"
-                                 "BEGIN:STANDARD\nTZOFFSETFROM:-0500\nTZOFFSETTO:-0600\nDTSTART:19701101T020000\n"
-                                 "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\nEND:STANDARD\nEND:VTIMEZONE\n")
-                          .arg(start, rule);
-        auto outcome
-                = ReadIcsSchedule(Calendar({QStringLiteral(
-                                                   "DTSTART;TZID=America/Chicago:20260309T183000\nSUMMARY:Lions vs B")},
-                                           zone),
-                                  {QString(), QTimeZone::utc()});
+        QFile file(QStringLiteral(SCOREWELL_FIXTURES "/ics/damaged-zone-rule.ics"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto outcome = ReadIcsSchedule(file.readAll(), {QString(), QTimeZone::utc()});
         QVERIFY(std::holds_alternative<ScheduleImport>(outcome));
-        QCOMPARE(std::get<ScheduleImport>(outcome).season.NumGames, 1);
+        QCOMPARE(std::get<ScheduleImport>(outcome).season.NumGames, 2);
     }
 
     void takesTheFirst200Games()
