@@ -21,8 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -51,9 +53,41 @@ double HeapBytes()
     return double(info.uordblks + info.hblkhd);
 }
 
+// A fixed piece of drawing timed beside every loop, on an image of its own: how fast the
+// machine is at that moment. A loop slower against it is slower for the program's own sake,
+// not because the machine got busier.
+class Yardstick
+{
+public:
+    Yardstick()
+        : m_image(1920, 1080, QImage::Format_RGB32)
+        , m_painter(&m_image)
+    {
+        m_painter.setFont(QFont(QStringLiteral("Arial"), 12));
+        // Its pages and glyphs in place before the soak counts memory.
+        seconds();
+    }
+
+    double seconds()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        m_painter.fillRect(m_image.rect(), Qt::white);
+        for (int i = 0; i < 60; ++i) {
+            m_painter.drawText(20 + i, 20 + 17 * i, QStringLiteral("09/14/97  Tigers             H  17  20  L  12-13"));
+            m_painter.drawLine(0, 17 * i, 1919, 1079 - 17 * i);
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+};
+
 struct SoakResult
 {
     std::vector<double> seconds; // each measured loop
+    std::vector<double> yardstick; // the fixed drawing timed beside it
     double residentBefore = 0, residentAfter = 0;
     double heapBefore = 0, heapAfter = 0;
     QString failure;
@@ -168,6 +202,8 @@ private:
             m_result.heapAfter = HeapBytes();
             return false;
         }
+        if (m_loop >= m_warmup)
+            m_result.yardstick.push_back(m_yardstick.seconds());
         m_loopStart = std::chrono::steady_clock::now();
         loop(*this, m_loop++);
         return true;
@@ -204,6 +240,7 @@ private:
     int m_warmup = 0;
     int m_loops = 0;
     std::chrono::steady_clock::time_point m_loopStart;
+    Yardstick m_yardstick;
     SoakResult m_result;
 };
 
@@ -286,8 +323,8 @@ std::string Megabytes(double bytes)
 // Prints the soak's figures; returns how many missed.
 int Report(const std::string &what, const char *unit, int warmup, int loops, const SoakResult &r)
 {
-    PrintFloorHeading("its own first tenth: " + what + ", " + std::to_string(loops) + " " + unit + " after "
-                      + std::to_string(warmup) + " of warm-up");
+    PrintFloorHeading("its own first tenth, both over a fixed drawing timed beside each loop: " + what + ", "
+                      + std::to_string(loops) + " " + unit + " after " + std::to_string(warmup) + " of warm-up");
     if (!r.failure.isEmpty() || r.seconds.size() < 10) {
         PrintFigureRow(what + ": failed", r.failure.toStdString(), "-", "-", "-", false);
         return 1;
@@ -296,6 +333,11 @@ int Report(const std::string &what, const char *unit, int warmup, int loops, con
     const long tenth = long(r.seconds.size() / 10);
     const double first = Median({r.seconds.begin(), r.seconds.begin() + tenth});
     const double last = Median({r.seconds.end() - tenth, r.seconds.end()});
+    std::vector<double> against;
+    for (std::size_t i = 0; i < r.seconds.size(); ++i)
+        against.push_back(r.seconds[i] / r.yardstick[i]);
+    const double slowdown
+            = Median({against.end() - tenth, against.end()}) / Median({against.begin(), against.begin() + tenth});
     const double perThousand = 1000.0 / double(r.seconds.size());
     const double resident = (r.residentAfter - r.residentBefore) * perThousand;
     const double heap = (r.heapAfter - r.heapBefore) * perThousand;
@@ -319,16 +361,16 @@ int Report(const std::string &what, const char *unit, int warmup, int loops, con
     if (!PrintFigureRow(what + ": one of the last tenth, against the first",
                         FormatMicros(last * 1e6),
                         FormatMicros(first * 1e6),
-                        FormatRatio(last / first),
+                        FormatRatio(slowdown),
                         FormatRatioTarget(SlowdownTarget),
-                        last / first <= SlowdownTarget))
+                        slowdown <= SlowdownTarget))
         ++misses;
-    std::printf("  (%.0f %s per 15 s at the median of the first tenth, %.0f of the last; resident %s after warm-up, %s "
-                "at the "
-                "end; heap in use %s, then %s)\n",
+    std::printf("  (%.0f %s per 15 s at the median of the first tenth, %.0f of the last, %.3f times as slow "
+                "by the clock alone; resident %s after warm-up, %s at the end; heap in use %s, then %s)\n",
                 15.0 / first,
                 unit,
                 15.0 / last,
+                last / first,
                 Megabytes(r.residentBefore).c_str(),
                 Megabytes(r.residentAfter).c_str(),
                 Megabytes(r.heapBefore).c_str(),
