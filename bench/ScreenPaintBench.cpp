@@ -72,10 +72,10 @@ void PaintScreenOf(benchmark::State &state, const ScreenCase &c)
 }
 
 // The editor's full paint at most 4 fills of the screen image; the others at the absolute 4 ms
-// they had over the 0.5 ms such a fill took beside the paints on the machine of the README's
-// table (the median over every screen and three runs).
+// they had over the 0.4 ms such a fill took beside the paints on the machine of the README's
+// table (the median over every screen in four runs).
 constexpr double EditorPaintTarget = 4;
-constexpr double PaintTarget = 8;
+constexpr double PaintTarget = 10;
 
 const bool registered = [] {
     for (const ScreenCase &c : Cases()) {
