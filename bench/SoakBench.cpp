@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <unistd.h>
 #include <vector>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -114,6 +115,7 @@ public:
                 while (!m_steps.empty() && m_result.failure.isEmpty()) {
                     runStep();
                     BenchWindow::settle();
+                    checkPending();
                 }
             return m_result;
         }
@@ -134,9 +136,13 @@ public:
     }
     void click(const QString &name, ScreenCode expected)
     {
-        step([this, name] { m_w.find<QAbstractButton>(name) ? m_w.find<QAbstractButton>(name)->click() : void(); },
-             expected,
-             name);
+        step(
+                [this, name] {
+                    if (auto *button = m_w.find<QAbstractButton>(name))
+                        button->click();
+                },
+                expected,
+                name);
     }
     void menu(const QString &name, ScreenCode expected)
     {
@@ -217,14 +223,20 @@ private:
         m_pending = std::move(s);
     }
 
-    // One turn of the event loop: check what the last action reached, then the next action.
-    void turn()
+    // Records a failure when the last action did not reach the screen it must.
+    void checkPending()
     {
         if (m_pending.expected != ScreenCode::None && m_w.state().window.CurrentScreen != m_pending.expected
             && m_result.failure.isEmpty())
             m_result.failure
                     = QStringLiteral("%1 did not reach screen %2").arg(m_pending.name).arg(int(m_pending.expected));
         m_pending = {};
+    }
+
+    // One turn of the event loop: check what the last action reached, then the next action.
+    void turn()
+    {
+        checkPending();
         if (m_steps.empty() && !nextLoop()) {
             QApplication::quit();
             return;
