@@ -7,6 +7,27 @@
 #include <QApplication>
 #include <QPushButton>
 
+namespace {
+QtMessageHandler &PreviousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (PreviousHandler())
+        PreviousHandler()(type, context, message);
+}
+} // namespace
+
+void BenchWindow::quietPlatformWarnings()
+{
+    PreviousHandler() = qInstallMessageHandler(QuietHandler);
+}
+
 BenchWindow::BenchWindow(const Season &season)
 {
     const QString path = filePath();

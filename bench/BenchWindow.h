@@ -32,6 +32,9 @@ public:
     }
     // Clicks a push button of the window by object name; false when there is none.
     bool click(const QString &name);
+    // Keeps the offscreen platform's warning that it cannot pass size hints on, given on every
+    // show of the menus, out of the output; nothing here needs them.
+    static void quietPlatformWarnings();
     // Lets the queued events run: layout changes, resizes and paints of the screen.
     static void settle();
     // The canvas image's size, to check the benchmark draws what it should.

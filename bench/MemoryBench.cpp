@@ -2,15 +2,13 @@
 #include "ScriptedPromptless.h"
 #include "shell/MainWindow.h"
 
-#include <cstdio>
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "season/TeamFile.h"
 
-// Peak resident memory of the program showing a plot of a 200-game season, in this process.
+// The program showing every plot of a 200-game season in turn, for its peak resident memory.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -45,18 +43,6 @@ int main(int argc, char **argv)
         button->click();
     QApplication::processEvents();
 
-    QFile status(QStringLiteral("/proc/self/status"));
-    long peakKb = -1;
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                peakKb = line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    const double mb = peakKb / 1024.0;
-    std::printf("%-58s %11.1f MB %11s MB %8s\n",
-                "peak resident memory on the plot display, 200 games",
-                mb,
-                "<= 80",
-                mb <= 80.0 ? "ok" : "MISSED");
-    return mb <= 80.0 ? 0 : 3;
+    // The peak is read from outside, by the benchmark that runs this program.
+    return window.state().window.CurrentScreen == ScreenCode::PlotDisplay ? 0 : 3;
 }
