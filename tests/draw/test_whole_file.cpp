@@ -1,4 +1,4 @@
-#include "draw/WholeFile.h"
+#include "files/WholeFile.h"
 #include "support/FileSizeLimit.h"
 
 #include <sys/stat.h>
@@ -135,9 +135,9 @@ private slots:
         QTest::newRow("folder is a file") << "file/out.pdf"
                                           << "Not a directory";
         QTest::newRow("a folder") << "folder"
-                                  << "it is not a regular file";
+                                  << "Is a directory";
         QTest::newRow("link to a device") << "device.pdf"
-                                          << "it is not a regular file";
+                                          << "it is not a regular file, so it is left as it is";
         QTest::newRow("read-only folder") << "locked/out.pdf"
                                           << "Permission denied";
         QTest::newRow("no name") << ""

@@ -1,6 +1,6 @@
 // Team files on bad disks and bad input: every failure comes back as a description, and the
 // file already on disk is never damaged.
-#include "season/AtomicFile.h"
+#include "files/WholeFile.h"
 #include "season/TeamFile.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
