@@ -17,9 +17,8 @@ QString Shown(const QString &path)
 class PdfDevice : public PageDevice
 {
 public:
-    PdfDevice(const QString &path, const QString &target, Paper paper, ExistingFile existing)
+    PdfDevice(const QString &path, Paper paper, ExistingFile existing)
         : m_path(path)
-        , m_target(target)
         , m_existing(existing)
         , m_writer(&m_buffer)
     {
@@ -46,7 +45,7 @@ public:
             error = CouldNotWrite(m_path, QStringLiteral("the PDF came out incomplete"));
             return false;
         }
-        if (const auto reason = WriteWholeFile(m_target, bytes, m_existing)) {
+        if (const auto reason = WriteWholeFile(m_path, bytes, m_existing)) {
             error = CouldNotWrite(m_path, *reason);
             return false;
         }
@@ -55,7 +54,6 @@ public:
 
 private:
     QString m_path;
-    QString m_target;
     ExistingFile m_existing;
     QBuffer m_buffer;
     QPdfWriter m_writer;
@@ -70,11 +68,11 @@ QString CouldNotWrite(const QString &path, const QString &reason)
 
 std::unique_ptr<QtPrinterPage> CreatePdfPage(const QString &path, Paper paper, ExistingFile existing, QString &error)
 {
+    // Refused before a page is painted; the write at the end looks again, as things may change meanwhile.
     QString reason;
-    const auto target = WritableTarget(path, reason);
-    if (!target) {
+    if (!WritableTarget(path, reason)) {
         error = CouldNotWrite(path, reason);
         return nullptr;
     }
-    return std::make_unique<QtPrinterPage>(std::make_unique<PdfDevice>(path, *target, paper, existing));
+    return std::make_unique<QtPrinterPage>(std::make_unique<PdfDevice>(path, paper, existing));
 }

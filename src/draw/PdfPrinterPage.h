@@ -2,7 +2,7 @@
 
 #include "draw/Paper.h"
 #include "draw/QtPrinterPage.h"
-#include "draw/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include <memory>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "editor/EditorCursor.h"
 #include "editor/GameListPrintout.h"
-#include "season/AtomicFile.h"
+#include "files/WholeFile.h"
 #include "season/TeamFile.h"
 
 namespace {
@@ -79,5 +79,5 @@ QByteArray WriteGameListCsv(const Season &season)
 
 std::optional<QString> SaveGameListCsv(const QString &path, const Season &season)
 {
-    return WriteFileAtomic(path, WriteGameListCsv(season));
+    return WriteWholeFile(path, WriteGameListCsv(season), ExistingFile::Replace);
 }

@@ -1,3 +1,4 @@
+#include "files/WholeFile.h"
 #include "report/ImportCommand.h"
 
 #include <cstdio>
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Under a file-size limit the save then fails and is reported, as scorewell-report's does.
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

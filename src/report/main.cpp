@@ -1,6 +1,6 @@
+#include "files/WholeFile.h"
 #include "report/Report.h"
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     // Under a file-size limit a write then fails and is reported like a full disk, instead of
     // the signal ending the command with a cut-off file.
-    std::signal(SIGXFSZ, SIG_IGN);
+    IgnoreFileSizeSignal();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

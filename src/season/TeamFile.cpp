@@ -1,6 +1,6 @@
 #include "season/TeamFile.h"
 
-#include "season/AtomicFile.h"
+#include "files/WholeFile.h"
 #include "season/Cp1252.h"
 
 #include <limits>
@@ -281,7 +281,7 @@ std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &sea
     // written over one that does.
     if (auto problem = CheckSeasonStorable(season))
         return problem;
-    return WriteFileAtomic(path, WriteTeamFileBytes(season));
+    return WriteWholeFile(path, WriteTeamFileBytes(season), ExistingFile::Replace);
 }
 
 std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)

@@ -34,7 +34,7 @@ QByteArray WriteTeamFileBytes(const Season &season);
 std::optional<QString> CheckSeasonStorable(const Season &season);
 
 // Writes the file through a temporary file in the same folder renamed over the old one, so a
-// failure never damages the file already there (WriteFileAtomic). A season that would not read
+// failure never damages the file already there (WriteWholeFile). A season that would not read
 // back is not written at all. Returns the reason on failure.
 std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &season);
 

@@ -1,7 +1,7 @@
 #include "shell/RecentFiles.h"
 
 #include "draw/NumberFormat.h"
-#include "season/AtomicFile.h"
+#include "files/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -116,5 +116,5 @@ bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFile
 {
     // A team.ini that is a link to a list kept elsewhere is written through; one that is a link
     // to a device or a pipe is never replaced by a plain file.
-    return !WriteFileAtomic(path, WriteSettingsBytes(entries)).has_value();
+    return !WriteWholeFile(path, WriteSettingsBytes(entries), ExistingFile::Replace).has_value();
 }

@@ -35,6 +35,6 @@ QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entr
 // "team.ini" in the start-up folder.
 QString SettingsFilePath(const QString &startFolder);
 // Missing or unreadable files read as four empty entries; a failed write is ignored. The write
-// goes through WriteFileAtomic: a link is written through, a pipe or a device never replaced.
+// goes through WriteWholeFile: a link is written through, a pipe or a device never replaced.
 std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path);
 bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries);

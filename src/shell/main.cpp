@@ -1,4 +1,4 @@
-#include "season/AtomicFile.h"
+#include "files/WholeFile.h"
 #include "shell/MainWindow.h"
 
 #include <cstdio>

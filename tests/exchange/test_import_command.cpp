@@ -4,10 +4,15 @@
 #include "season/TeamFile.h"
 #include "support/TestSeasons.h"
 
+#include <csignal>
+#include <functional>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -18,7 +23,8 @@ struct Run
     QString err;
 };
 
-Run RunProgram(const QString &binary, const QStringList &arguments)
+// `inTheChild` runs after the fork, before the program starts.
+Run RunProgram(const QString &binary, const QStringList &arguments, const std::function<void()> &inTheChild = {})
 {
     QProcess p;
     // Qt warns on standard error when it has no runtime folder; that is not the command's output.
@@ -26,6 +32,8 @@ Run RunProgram(const QString &binary, const QStringList &arguments)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     p.setProcessEnvironment(env);
+    if (inTheChild)
+        p.setChildProcessModifier(inTheChild);
     p.start(binary, arguments);
     Run run;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
@@ -36,9 +44,9 @@ Run RunProgram(const QString &binary, const QStringList &arguments)
     return run;
 }
 
-Run Import(const QStringList &arguments)
+Run Import(const QStringList &arguments, const std::function<void()> &inTheChild = {})
 {
-    return RunProgram(QStringLiteral(SCOREWELL_IMPORT_BIN), arguments);
+    return RunProgram(QStringLiteral(SCOREWELL_IMPORT_BIN), arguments, inTheChild);
 }
 
 QByteArray Contents(const QString &path)
@@ -146,6 +154,30 @@ private slots:
         const Run run = Import({in, dir.filePath(QStringLiteral("no/such/folder/LIONS.fyt"))});
         QCOMPARE(run.status, ImportExit::WriteFailed);
         QVERIFY(run.err.contains(QStringLiteral("could not be written")));
+    }
+
+    // Under a file-size limit with SIGXFSZ at its default, as a shell leaves it after
+    // `ulimit -f`, the save fails and says so instead of the signal ending the command.
+    void aFileSizeLimitIsAFailedWrite()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("schedule.csv"));
+        QByteArray schedule("Date,Opponent,Us,Them,Note\r\n");
+        for (int g = 1; g <= 150; ++g)
+            schedule += QByteArray("09/14/26,Opponent ") + QByteArray::number(g) + ",21,14,a note for the game\r\n";
+        Put(in, schedule);
+        const QString out = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const Run run = Import({in, out}, [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 2048;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QCOMPARE(run.status, ImportExit::WriteFailed);
+        QVERIFY2(run.err.endsWith(out + QStringLiteral(" could not be written: File too large\n")),
+                 qPrintable(run.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"schedule.csv"});
     }
 
     void unreadableInput_data()

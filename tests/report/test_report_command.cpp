@@ -274,7 +274,7 @@ private slots:
         QTest::newRow("read-only folder, over an old file") << "locked/out.pdf"
                                                             << "Permission denied" << true;
         QTest::newRow("link to a device") << "device.pdf"
-                                          << "it is not a regular file" << false;
+                                          << "it is not a regular file, so it is left as it is" << false;
     }
     void failedWrites()
     {

@@ -1,9 +1,8 @@
-// Team files on bad disks and bad input: every failure comes back as a description, and the
-// file already on disk is never damaged.
-#include "season/AtomicFile.h"
+// Team files on bad input: every failure comes back as a description, and the file already on
+// disk is never damaged. What a bad disk does to a save is the whole-file writer's part
+// (tests/files).
 #include "season/TeamFile.h"
 #include "support/FileBytes.h"
-#include "support/FileSizeLimit.h"
 #include "support/TestSeasons.h"
 
 #include <QDir>
@@ -11,14 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <fcntl.h>
 #include <random>
-#include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,7 +20,7 @@ QString Damaged(const QString &name)
     return QStringLiteral(SCOREWELL_FIXTURES "/damaged/") + name;
 }
 
-// A 200-game season with notes: several kilobytes, more than any limit set below.
+// A 200-game season with notes: several kilobytes.
 Season FullSeason()
 {
     Season s = MakeSeason({}, 1, Season::MaxGames);
@@ -48,37 +41,6 @@ std::variant<Season, TeamFileError> ReadExpectingError(const QString &path)
     if (auto *s = std::get_if<Season>(&result))
         qWarning("read %s as a season of %d games", qPrintable(path), s->NumGames);
     return result;
-}
-
-// Runs `f` in a child process; returns its wait status.
-int InChild(const std::function<void()> &f)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        f();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
-
-// A save past a 100-byte file-size limit with SIGXFSZ at its default, as after `ulimit -f`.
-void KilledSave(const QString &path, const Season &season)
-{
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit limit {};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    SaveTeamFileAtomic(path, season);
-}
-
-// Takes /proc away from this process (a mount namespace of its own); false when not allowed.
-bool WithoutProc()
-{
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-            && umount2("/proc", MNT_DETACH) == 0;
 }
 
 } // namespace
@@ -177,68 +139,6 @@ private slots:
         QVERIFY(std::holds_alternative<Season>(bare));
         QCOMPARE(std::get<Season>(bare).Opponent[1], QStringLiteral("Lions"));
         QCOMPARE(std::get<Season>(bare).GameNote[1], QStringLiteral("it's fine"));
-    }
-
-    void saveIntoAFolderThatIsAFile()
-    {
-        QTemporaryDir dir;
-        const QString plain = dir.filePath(QStringLiteral("file.txt"));
-        QVERIFY(Write(plain, "not a folder"));
-        const auto error = SaveTeamFileAtomic(plain + QStringLiteral("/x.fyt"), FullSeason());
-        QVERIFY(error.has_value());
-        QVERIFY(!error->isEmpty());
-        QCOMPARE(Bytes(plain), QByteArray("not a folder"));
-    }
-
-    void saveOverAFolder()
-    {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("TEAM.fyt"));
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(Write(folder + QStringLiteral("/inside.txt"), "kept"));
-        const auto error = SaveTeamFileAtomic(folder, FullSeason());
-        QVERIFY(error.has_value());
-        QVERIFY(!error->isEmpty());
-        QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(Bytes(folder + QStringLiteral("/inside.txt")), QByteArray("kept"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"TEAM.fyt"});
-    }
-
-    // A disk that fills up at any point of the write: the save fails, the old file stays as it
-    // was, byte for byte, and no temporary file is left beside it.
-    void fullDiskKeepsTheOldFile_data()
-    {
-        QTest::addColumn<int>("limit");
-        QTest::newRow("nothing can be written") << 0;
-        QTest::newRow("full after 100 bytes") << 100;
-        QTest::newRow("full after 4 KB") << 4096;
-        QTest::newRow("one byte short") << int(WriteTeamFileBytes(FullSeason()).size()) - 1;
-    }
-    void fullDiskKeepsTheOldFile()
-    {
-        QFETCH(int, limit);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
-        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
-        QVERIFY(!old.isEmpty());
-        QVERIFY(Write(path, old));
-        const Season season = FullSeason();
-        QVERIFY(WriteTeamFileBytes(season).size() > limit);
-
-        std::optional<QString> error;
-        {
-            FileSizeLimit full(static_cast<rlim_t>(limit));
-            QVERIFY(full.active());
-            error = SaveTeamFileAtomic(path, season);
-        }
-        QVERIFY(error.has_value());
-        QVERIFY2(error->contains(QStringLiteral("too large")), qPrintable(*error)); // the system's own words
-        QCOMPARE(Bytes(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
-
-        // With room again the same save goes through.
-        QCOMPARE(SaveTeamFileAtomic(path, season), std::nullopt);
-        QCOMPARE(Bytes(path), WriteTeamFileBytes(season));
     }
 
     void readOfAFolder()
@@ -431,124 +331,6 @@ private slots:
         QCOMPARE(std::get<Season>(back).GameNote[1], season.GameNote[1]);
         QCOMPARE(std::get<Season>(back).GameNote[2], season.GameNote[2]);
         QCOMPARE(std::get<Season>(back).Opponent[3], season.Opponent[3]);
-    }
-
-    // A save killed while it writes (here by SIGXFSZ, left at its default, under a file-size
-    // limit) writes into a file without a name, so it leaves nothing behind.
-    void aKilledSaveLeavesNothing()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
-        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
-        QVERIFY(Write(path, old));
-        const int status = InChild([&] { KilledSave(path, FullSeason()); });
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed by SIGXFSZ");
-        QCOMPARE(Bytes(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
-    }
-
-    // Where files without a name cannot be made (here: no /proc to name one by), the save writes
-    // a named temporary file. Killed, it leaves that file under a name that says whose it is; the
-    // next save of the same file that works removes it, and nothing else.
-    void aKilledNamedSaveLeavesAFileTheNextSaveRemoves()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
-        const QString other = dir.filePath(QStringLiteral("OTHER.fyt"));
-        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
-        QVERIFY(Write(path, old));
-        const QStringList others {"LIONS.fyt.bak",
-                                  "LIONS.fyt.scorewell-save-abc",
-                                  "LIONS.fyt.scorewell-save-abc!ef",
-                                  "LIONS.fyt.scorewell-save-abcdef.txt",
-                                  "LIONS.fyt.scorewell-save-abcdef.scorewell-save-abcdef"};
-        for (const QString &name : others)
-            QVERIFY(Write(dir.filePath(name), "keep"));
-        const QString tigersLeftover = dir.filePath(QStringLiteral("TIGERS.fyt.scorewell-save-abcdef"));
-        QVERIFY(Write(tigersLeftover, "left by a killed save of TIGERS.fyt"));
-        const Season season = FullSeason();
-
-        const int status = InChild([&] {
-            if (!WithoutProc())
-                _exit(77);
-            // A whole named save first, then one killed halfway.
-            if (SaveTeamFileAtomic(other, season))
-                _exit(78);
-            KilledSave(path, season);
-        });
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-            QSKIP("a mount namespace without /proc needs root");
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed by SIGXFSZ");
-        QCOMPARE(Bytes(other), WriteTeamFileBytes(season));
-        QCOMPARE(Bytes(path), old);
-        QStringList left = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-        for (const QString &name :
-             others + QStringList {"LIONS.fyt", "OTHER.fyt", QFileInfo(tigersLeftover).fileName()})
-            QVERIFY(left.removeOne(name));
-        QCOMPARE(left.size(), 1);
-        QVERIFY2(left[0].startsWith(QStringLiteral("LIONS.fyt.scorewell-save-")), qPrintable(left[0]));
-        QVERIFY(IsTemporaryFileOf(QStringLiteral("LIONS.fyt"), left[0]));
-        QCOMPARE(Bytes(dir.filePath(left[0])).size(), 100);
-
-        // A save of another file leaves it (and removes that file's own leftover); one of this
-        // file removes it.
-        QCOMPARE(SaveTeamFileAtomic(dir.filePath(QStringLiteral("TIGERS.fyt")), season), std::nullopt);
-        QVERIFY(QFile::exists(dir.filePath(left[0])));
-        QVERIFY(!QFile::exists(tigersLeftover));
-        QCOMPARE(SaveTeamFileAtomic(path, season), std::nullopt);
-        QCOMPARE(Bytes(path), WriteTeamFileBytes(season));
-        QVERIFY(!QFile::exists(dir.filePath(left[0])));
-        for (const QString &name : others)
-            QCOMPARE(Bytes(dir.filePath(name)), QByteArray("keep"));
-        QVERIFY(!IsTemporaryFileOf(QStringLiteral("LIONS.fyt"), QStringLiteral("LIONS.fyt.scorewell-save-abc!ef")));
-    }
-
-    // A temporary file whose save is still running (it holds its lock) is not removed.
-    void aRunningSaveKeepsItsTemporaryFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
-        const QString running = path + QStringLiteral(".scorewell-save-Run123");
-        QVERIFY(Write(running, "partial"));
-        const int fd = ::open(QFile::encodeName(running).constData(), O_RDONLY);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::flock(fd, LOCK_EX), 0);
-        QCOMPARE(SaveTeamFileAtomic(path, FullSeason()), std::nullopt);
-        QCOMPARE(Bytes(running), QByteArray("partial"));
-        ::close(fd);
-        QCOMPARE(SaveTeamFileAtomic(path, FullSeason()), std::nullopt);
-        QVERIFY(!QFile::exists(running));
-    }
-
-    // A team file that is a link is written through to the file it names; a link to a pipe, or
-    // a pipe itself, is left alone.
-    void saveThroughALink()
-    {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kept")));
-        const QString target = dir.filePath(QStringLiteral("kept/LIONS.fyt"));
-        QVERIFY(Write(target, "old"));
-        const QString link = dir.filePath(QStringLiteral("LIONS.fyt"));
-        QVERIFY(QFile::link(QStringLiteral("kept/LIONS.fyt"), link));
-        const Season season = FullSeason();
-        QCOMPARE(SaveTeamFileAtomic(link, season), std::nullopt);
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(Bytes(target), WriteTeamFileBytes(season));
-
-        const QString fifo = dir.filePath(QStringLiteral("PIPE.fyt"));
-        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        const QString toFifo = dir.filePath(QStringLiteral("TOPIPE.fyt"));
-        QVERIFY(QFile::link(fifo, toFifo));
-        for (const QString &path : {fifo, toFifo}) {
-            const auto error = SaveTeamFileAtomic(path, season);
-            QVERIFY(error.has_value());
-            QCOMPARE(*error, QStringLiteral("it is not a regular file, so it is left as it is"));
-        }
-        struct stat st
-        {
-        };
-        QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &st), 0);
-        QVERIFY(S_ISFIFO(st.st_mode));
     }
 };
 
