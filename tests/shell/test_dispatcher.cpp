@@ -289,6 +289,26 @@ private slots:
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
     }
+
+    // Entering and leaving screens leaves nothing behind, even when the events run in place
+    // and control never goes back to the event loop (as in a script or this test): once the
+    // menu bar's show and hide made a geometry animation of the client area every time, kept
+    // until the event loop deleted it, so long use grew and slowed.
+    void screenVisitsLeaveNothingBehind()
+    {
+        AppFixture app;
+        auto visit = [&] {
+            app.window().DoCommand(Command::ChangeFileInfo);
+            AppFixture::processEvents();
+            QTest::mouseClick(app.window().findChild<QWidget *>(QStringLiteral("new_done")), Qt::LeftButton);
+            AppFixture::processEvents();
+        };
+        visit();
+        const qsizetype objects = app.window().findChildren<QObject *>().size();
+        for (int i = 0; i < 30; ++i)
+            visit();
+        QCOMPARE(app.window().findChildren<QObject *>().size(), objects);
+    }
 };
 
 QTEST_MAIN(TestDispatcher)
