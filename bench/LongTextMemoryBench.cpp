@@ -1,68 +1,26 @@
 #include "BenchSeasons.h"
-#include "ScriptedPromptless.h"
+#include "BenchWindow.h"
 #include "editor/EditorScreen.h"
-#include "season/TeamFile.h"
-#include "shell/MainWindow.h"
 
-#include <cstdio>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
-// Peak resident memory of the program, in this process, taken through every screen and printout
-// with the worst file the reader takes: 200 games, every text at its longest.
-namespace {
-
-void Settle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
-long PeakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-} // namespace
-
+// The program taken through every screen and printout with the worst file the reader takes
+// (200 games, every text at its longest), for its peak resident memory, which the benchmark
+// that runs this program reads from outside.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("LONGEST.fyt"));
-    SaveTeamFileAtomic(path, LongestTextsSeason());
-    BenchPrompter prompter;
-    BenchPrinters printers;
-    MainWindowOptions options;
-    options.startFolder = dir.path();
-    options.arguments = QStringList {path};
-    options.prompter = &prompter;
-    options.printers = &printers;
-    MainWindow window(options);
-    window.resize(1920, 1080);
-    window.show();
-    window.start();
-    Settle();
-    auto click = [&](const char *name) {
-        if (auto *b = window.findChild<QPushButton *>(QString::fromLatin1(name)))
-            b->click();
-        Settle();
-    };
+    BenchWindow::quietPlatformWarnings();
+    BenchWindow w(LongestTextsSeason());
+    auto click = [&](const char *name) { w.click(QString::fromLatin1(name)); };
     auto command = [&](Command c) {
-        window.DoCommand(c);
-        Settle();
+        w.window().DoCommand(c);
+        BenchWindow::settle();
     };
 
     command(Command::ChangeFileInfo);
@@ -77,7 +35,7 @@ int main(int argc, char **argv)
     click("opp_done");
     command(Command::Plots);
     click("plot_title(0)");
-    if (auto *gscroll = window.findChild<QScrollBar *>(QStringLiteral("gscroll")))
+    if (auto *gscroll = w.window().findChild<QScrollBar *>(QStringLiteral("gscroll")))
         for (int v = gscroll->maximum(); v >= gscroll->minimum(); v -= 7)
             gscroll->setValue(v);
     click("plot_done(0)");
@@ -85,24 +43,15 @@ int main(int argc, char **argv)
     click("plot_title(8)");
     command(Command::Edit);
     for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}) {
-        const int field = window.editorScreen()->editorState().EditField;
-        QTest::keyClick(window.findChild<QLineEdit *>(QStringLiteral("edit_text(%1)").arg(field - 1)), key);
-        Settle();
+        const int field = w.window().editorScreen()->editorState().EditField;
+        QTest::keyClick(w.window().findChild<QLineEdit *>(QStringLiteral("edit_text(%1)").arg(field - 1)), key);
+        BenchWindow::settle();
     }
     click("edit_done(0)");
     click("edit_done(1)");
-    window.Save();
-    Settle();
+    w.window().Save();
+    BenchWindow::settle();
 
-    const bool walked = window.state().window.CurrentScreen == ScreenCode::Idle && window.state().file.FileSaved == 1;
-    const double mb = PeakKb() / 1024.0;
-    const bool ok = walked && mb <= 100.0;
-    std::printf("%-58s %11.1f MB %11s MB %8s\n",
-                "peak resident memory, worst file through every screen",
-                mb,
-                "<= 100",
-                ok               ? "ok"
-                        : walked ? "MISSED"
-                                 : "FAILED");
-    return ok ? 0 : 3;
+    const ProgramState &state = w.state();
+    return state.window.CurrentScreen == ScreenCode::Idle && state.file.FileSaved == 1 ? 0 : 3;
 }

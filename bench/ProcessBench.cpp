@@ -215,27 +215,40 @@ int main(int argc, char **argv)
             ++misses;
     }
 
-    // Peak memory: the program through every plot of the season, beside the least window.
-    // Today's 80 MB over today's 33.6 MB of the least window.
-    constexpr double MemoryTarget = 2.4;
+    // Peak memory: the program through every plot of the season, and through every screen and
+    // printout with the worst file the reader takes, beside the least window. The targets:
+    // 80 MB and the 100 MB no file may take, over the least window's 33.6 MB on the machine
+    // of the README's table.
+    struct MemoryFigure
+    {
+        const char *name;
+        const char *program;
+        double target;
+    };
+    const MemoryFigure memoryFigures[] = {
+            {"peak resident memory on the plot display, 200 games", SCOREWELL_MEMORY_PROGRAM, 2.4},
+            {"peak resident memory, worst file through every screen", SCOREWELL_MEMORY_LONGTEXTS_PROGRAM, 3.0},
+    };
     PrintFloorHeading("the peak resident memory of that window, median of 3 runs");
-    std::vector<double> programKb;
     std::vector<double> floorKb;
-    for (int i = 0; i < 3; ++i) {
-        programKb.push_back(double(PeakKilobytes({QStringLiteral(SCOREWELL_MEMORY_PROGRAM)}, folder)));
+    for (int i = 0; i < 3; ++i)
         floorKb.push_back(double(PeakKilobytes({QStringLiteral(SCOREWELL_FLOOR_WINDOW_PROGRAM)}, folder)));
-    }
-    const double program = Median(programKb);
     const double floor = Median(floorKb);
-    const bool valid = *std::min_element(programKb.begin(), programKb.end()) > 0
-            && *std::min_element(floorKb.begin(), floorKb.end()) > 0;
-    const double ratio = valid ? program / floor : 0;
-    if (!PrintFigureRow("peak resident memory on the plot display, 200 games",
-                        valid ? FormatMegabytes(program) : "failed",
-                        valid ? FormatMegabytes(floor) : "-",
-                        valid ? FormatRatio(ratio) : "-",
-                        FormatRatioTarget(MemoryTarget),
-                        valid && ratio <= MemoryTarget))
-        ++misses;
+    const bool floorValid = *std::min_element(floorKb.begin(), floorKb.end()) > 0;
+    for (const MemoryFigure &m : memoryFigures) {
+        std::vector<double> programKb;
+        for (int i = 0; i < 3; ++i)
+            programKb.push_back(double(PeakKilobytes({QString::fromLocal8Bit(m.program)}, folder)));
+        const double program = Median(programKb);
+        const bool valid = floorValid && *std::min_element(programKb.begin(), programKb.end()) > 0;
+        const double ratio = valid ? program / floor : 0;
+        if (!PrintFigureRow(m.name,
+                            valid ? FormatMegabytes(program) : "failed",
+                            valid ? FormatMegabytes(floor) : "-",
+                            valid ? FormatRatio(ratio) : "-",
+                            FormatRatioTarget(m.target),
+                            valid && ratio <= m.target))
+            ++misses;
+    }
     return misses == 0 ? 0 : 3;
 }

@@ -15,9 +15,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCommonStyle>
 #include <QDir>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(MainWindowOptions options)
@@ -70,8 +70,9 @@ namespace {
 // The client area's own style. Every show and hide of the menu bar (each screen entered and
 // left) moves the client area; the window's layout then makes a geometry animation of it (of
 // no length, since nothing docks here) that is deleted only once control is back in the
-// event loop. Without an animation length in the style the layout places it at once.
-class ClientAreaStyle : public QProxyStyle
+// event loop. Without an animation length in the style the layout places it at once. The
+// client area draws nothing of its own (the canvas covers it), so the plain common style does.
+class ClientAreaStyle : public QCommonStyle
 {
 public:
     int styleHint(StyleHint hint,
@@ -81,7 +82,7 @@ public:
     {
         if (hint == SH_Widget_Animation_Duration)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return QCommonStyle::styleHint(hint, option, widget, returnData);
     }
 };
 } // namespace
