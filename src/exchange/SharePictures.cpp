@@ -1,0 +1,79 @@
+#include "exchange/SharePictures.h"
+
+#include "draw/QtCanvas.h"
+#include "draw/ScreenFont.h"
+#include "draw/SvgCanvas.h"
+#include "exchange/SeasonWebPage.h"
+#include "plots/PlotDefinitions.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace {
+
+// The window's canvas resolution: point sizes become pixels at 96 dpi.
+constexpr double PictureDpi = 96.0;
+
+QString PictureTitle(const ScreenPicture &picture)
+{
+    switch (picture.screen) {
+    case PictureScreen::Summary:
+        return QStringLiteral("Team Results Summary");
+    case PictureScreen::Opponent:
+        return QStringLiteral("Opponent Results Summary");
+    case PictureScreen::Plot:
+        break;
+    }
+    return picture.plot.def.PlotTitle;
+}
+
+} // namespace
+
+double PictureBaseFontSize(QSize size)
+{
+    return BaseFontSizeForWidth(size.width() * TwipsPerPixel);
+}
+
+QImage ScreenImage(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size)
+{
+    QtCanvas canvas(size, PictureDpi);
+    DrawScreenPicture(canvas, picture, season, stats, PictureBaseFontSize(size));
+    return canvas.image();
+}
+
+QByteArray PngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // The screens are flat colours: light compression is as small as the default, and quicker.
+    writer.setQuality(80);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+QByteArray ScreenSvg(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size)
+{
+    SvgCanvas canvas(size, PictureDpi, PictureTitle(picture));
+    DrawScreenPicture(canvas, picture, season, stats, PictureBaseFontSize(size));
+    return canvas.finish();
+}
+
+QByteArray SeasonWebPageWithPlots(const Season &season, const QString &fileTitle, Statistics &stats)
+{
+    const SeasonShare share = ShareSeason(season, fileTitle, stats);
+    std::vector<WebPagePlot> plots;
+    if (share.noPlots.isEmpty()) {
+        for (int k = 1; k <= PlotCount; ++k) {
+            PictureRequest request;
+            request.screen = PictureScreen::Plot;
+            request.plot = k;
+            const auto picture = ScreenPictureFor(season, stats, request);
+            if (const auto *p = std::get_if<ScreenPicture>(&picture))
+                plots.push_back({PlotButtonCaption(k - 1).remove(u'&'), ScreenSvg(*p, season, stats, WebPagePlotSize)});
+        }
+    }
+    return SeasonWebPage(share, plots);
+}
