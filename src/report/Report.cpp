@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "draw/RecordingPrinterPage.h"
+#include "report/ShareReport.h"
 #include "season/TeamFile.h"
 
 #include <QTextStream>
@@ -32,7 +33,7 @@ int UsageError(QTextStream &err, const QString &problem)
 {
     if (!problem.isEmpty())
         err << "scorewell-report: " << problem << "\n";
-    err << Usage;
+    err << Usage << ShareUsage;
     err.flush();
     return ReportExit::Usage;
 }
@@ -41,6 +42,8 @@ int UsageError(QTextStream &err, const QString &problem)
 
 int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    if (IsShareReport(arguments))
+        return RunShareReport(arguments, out, err);
     QString pdfPath;
     const Mode *mode = nullptr;
     QString modeArgument;
@@ -48,7 +51,7 @@ int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            out << Usage;
+            out << Usage << ShareUsage;
             out.flush();
             return ReportExit::Ok;
         }
