@@ -25,6 +25,7 @@ tbody th{background:#eeeef8}
 tbody tr:nth-child(even) td{background:#f4f4fa}
 .n{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
 .t{overflow-wrap:anywhere}
+.avg{white-space:normal}
 .d{white-space:nowrap}
 .W,.L,.T{font-weight:bold}
 .W{color:#006000}
@@ -42,13 +43,14 @@ h1{font-size:1.6rem}
 th,td{padding:.15rem .25rem}
 .tables{display:block}
 table.games,.games thead,.games tbody{display:block;font-size:13px}
-.games tr{display:grid;grid-template-columns:3.1em 5em minmax(0,1fr) 2.9em 2.2em 2.9em 4.6em;border-bottom:1px solid #b8b8c8}
+.games tr{display:grid;grid-template-columns:3.1em 5em minmax(0,1fr) 2.9em 2.2em 2.9em 5em;border-bottom:1px solid #b8b8c8}
+.games.ties tr{grid-template-columns:3.1em 5em minmax(0,1fr) 2.9em 2.2em 2.9em 6.4em}
 .games th{font-size:12px}
 .games th,.games td{display:block;border:0;padding:.1rem .15rem}
 .games tbody tr:nth-child(even){background:#f4f4fa}
 .games .note{grid-column:2/-1}
 .games td.note:empty,.games th.note{display:none}
-.opponents{font-size:13px}
+.opponents{font-size:12px}
 .opponents th,.opponents td{padding:.1rem .2rem}
 }
 @media print{
@@ -215,7 +217,9 @@ void Summary(Html &h, const SeasonShare &s)
 
 void Games(Html &h, const SeasonShare &s)
 {
-    h.raw("<section id=\"games\">\n<h2>Games</h2>\n<table class=\"games\">\n");
+    h.raw("<section id=\"games\">\n<h2>Games</h2>\n<table class=\"games")
+            .raw(s.tiesTracked ? " ties" : "")
+            .raw("\">\n");
     // The result letter stands before the running record, as in the editor's W-L column.
     const QString record = s.tiesTracked ? QStringLiteral("W-L-T") : QStringLiteral("W-L");
     h.raw("<thead><tr><th scope=\"col\" class=\"n\">Game</th><th scope=\"col\">Date</th><th scope=\"col\">Opponent</th>"
@@ -259,7 +263,7 @@ void Opponents(Html &h, const SeasonShare &s)
         h.raw("<tr>").cell(o.name, "t").number(qsizetype(o.games.size())).number(r.OppPlayed);
         for (const OpponentRecord &side : records)
             h.cell(WonLost(side.won, side.lost, side.tied, s.tiesTracked), "n");
-        h.cell(Average(r.OppTeamAverage) + u'-' + Average(r.OppOppAverage), "n").raw("</tr>\n");
+        h.cell(Average(r.OppTeamAverage) + u'-' + Average(r.OppOppAverage), "n avg").raw("</tr>\n");
     }
     h.raw("</tbody>\n</table>\n</section>\n");
 }

@@ -51,6 +51,8 @@ public:
     // Returns whether the season is saved afterwards.
     bool SaveTeamFile(int askName);
     void ReadTeamFile(const QString &path);
+    // The season in memory as one web page, into a file the user names.
+    void ExportWebPage();
     void PaintScreen();
 
     // ScreenHost

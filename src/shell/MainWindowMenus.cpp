@@ -72,6 +72,9 @@ void MainWindow::runItemAction(const ItemAction &action)
         case DirectAction::Save:
             Save();
             break;
+        case DirectAction::ExportWebPage:
+            ExportWebPage();
+            break;
         case DirectAction::HelpContents:
             m_toolbar->hideTip();
             m_helpAbout->ShowHelpContents();
