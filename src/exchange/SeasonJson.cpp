@@ -2,6 +2,8 @@
 
 #include "draw/NumberFormat.h"
 
+#include <array>
+#include <vector>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +29,46 @@ const char *const SeriesColumnNames[Statistics::SeriesColumns] = {
         "away_tie_fraction",
         "margin",
 };
+
+// Objects of one shape made many times (a row per game): each is a copy of one object that
+// has every member, its values set in that object's own (sorted) order, so that no member
+// name is looked up or converted again. Building them member by member took most of the time.
+class ObjectShape
+{
+public:
+    template<typename Names>
+    explicit ObjectShape(const Names &names)
+    {
+        for (const char *name : names)
+            m_object.insert(QLatin1String(name), QJsonValue());
+        for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it) {
+            int index = 0;
+            for (const char *name : names) {
+                if (it.key() == QLatin1String(name))
+                    m_index.push_back(index);
+                ++index;
+            }
+        }
+    }
+    // `values` in the order the names were given.
+    template<typename Values>
+    QJsonObject make(const Values &values) const
+    {
+        QJsonObject o = m_object;
+        std::size_t position = 0;
+        for (auto it = o.begin(); it != o.end(); ++it, ++position)
+            *it = values[std::size_t(m_index[position])];
+        return o;
+    }
+
+private:
+    QJsonObject m_object;
+    std::vector<int> m_index;
+};
+
+const char *const CountNames[] = {"won", "lost", "tied"};
+const char *const GameNames[]
+        = {"number", "date", "opponent", "home_away", "team_score", "opponent_score", "result", "record", "note"};
 
 QJsonValue Score(int score)
 {
@@ -147,20 +189,21 @@ QByteArray SeasonJson(const SeasonShare &share)
                              {QStringLiteral("last_played_game"), share.lastResultGame},
                              {QStringLiteral("played_games"), share.playedGames}});
 
+    const ObjectShape gameShape(GameNames);
+    const ObjectShape countShape(CountNames);
     QJsonArray games;
     for (const SharedGame &g : share.games) {
-        games.append(QJsonObject {
-                {QStringLiteral("number"), g.number},
-                {QStringLiteral("date"), g.date},
-                {QStringLiteral("opponent"), g.opponent},
-                {QStringLiteral("home_away"), HomeAway(g.homeAway)},
-                {QStringLiteral("team_score"), Score(g.teamScore)},
-                {QStringLiteral("opponent_score"), Score(g.oppScore)},
-                {QStringLiteral("result"),
-                 g.result.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(QString(g.result))},
-                {QStringLiteral("record"), Counts(g.won, g.lost, g.tied)},
-                {QStringLiteral("note"), g.note},
-        });
+        games.append(gameShape.make(std::array<QJsonValue, 9> {
+                g.number,
+                g.date,
+                g.opponent,
+                HomeAway(g.homeAway),
+                Score(g.teamScore),
+                Score(g.oppScore),
+                g.result.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(QString(g.result)),
+                countShape.make(std::array<QJsonValue, 3> {g.won, g.lost, g.tied}),
+                g.note,
+        }));
     }
     root.insert(QStringLiteral("games"), games);
 
@@ -168,12 +211,13 @@ QByteArray SeasonJson(const SeasonShare &share)
     if (!share.summary)
         root.insert(QStringLiteral("no_results"), share.noSummary);
 
+    const ObjectShape seriesShape(SeriesColumnNames);
     QJsonArray series;
     for (const auto &row : share.series) {
-        QJsonObject o;
-        for (int c = 0; c < Statistics::SeriesColumns; ++c)
-            o.insert(QLatin1String(SeriesColumnNames[c]), row[static_cast<std::size_t>(c)]);
-        series.append(o);
+        std::array<QJsonValue, Statistics::SeriesColumns> values;
+        for (std::size_t c = 0; c < values.size(); ++c)
+            values[c] = row[c];
+        series.append(seriesShape.make(values));
     }
     root.insert(QStringLiteral("series"), series);
 

@@ -6,9 +6,6 @@
 #include "exchange/SeasonWebPage.h"
 #include "plots/PlotDefinitions.h"
 
-#include <QBuffer>
-#include <QImageWriter>
-
 namespace {
 
 // The window's canvas resolution: point sizes become pixels at 96 dpi.
@@ -38,20 +35,7 @@ QImage ScreenImage(const ScreenPicture &picture, const Season &season, const Sta
 {
     QtCanvas canvas(size, PictureDpi);
     DrawScreenPicture(canvas, picture, season, stats, PictureBaseFontSize(size));
-    return canvas.image();
-}
-
-QByteArray PngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // The screens are flat colours: light compression is as small as the default, and quicker.
-    writer.setQuality(80);
-    if (!writer.write(image))
-        return {};
-    return bytes;
+    return canvas.takeImage();
 }
 
 QByteArray ScreenSvg(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size)

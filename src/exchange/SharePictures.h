@@ -18,7 +18,7 @@ double PictureBaseFontSize(QSize size);
 // The screen drawn by the screen canvas into an image `size` pixels large: the window's canvas
 // picture of that screen at that size.
 QImage ScreenImage(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size);
-// The image as PNG bytes; empty when it could not be encoded.
+// The image as PNG bytes, lossless, made quickly; empty when it could not be encoded.
 QByteArray PngBytes(const QImage &image);
 
 // The same drawing as an SVG document of `size` pixels.
