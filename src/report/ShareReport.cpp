@@ -51,6 +51,8 @@ int UsageError(QTextStream &err, const QString &problem)
 {
     if (!problem.isEmpty())
         err << "scorewell-report: " << problem << "\n";
+    // The lines are indented to follow the printouts' usage; on their own the first one takes
+    // the "usage: " in place of its seven spaces.
     err << "usage: " << (ShareUsage + 7);
     err.flush();
     return ReportExit::Usage;
