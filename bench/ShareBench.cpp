@@ -76,7 +76,7 @@ void SharePng(benchmark::State &state)
 BENCHMARK(SharePng)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
-    AddFigure({"shared: floor, one fill of a 1920 x 1080 image", "FillScreenImage", 1e9});
+    AddFigure({"shared: floor, one fill of a 1920 x 1080 image", "FillScreenImage", 1000});
     AddFigure({"shared: JSON of the season", "ShareJson", 5000});
     AddFigure({"shared: web page with its eight plots", "ShareWebPage", 50000});
     AddFigure({"shared: PNG of the summary, written", "SharePng/0", 30000});
