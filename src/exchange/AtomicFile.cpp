@@ -1,5 +1,6 @@
 #include "exchange/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 std::optional<QString> WriteFileAtomic(const QString &path, QByteArrayView bytes)
@@ -26,4 +27,10 @@ std::optional<QString> WriteFileAtomic(const QString &path, QByteArrayView bytes
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+bool IsSameFile(const QString &a, const QString &b)
+{
+    const QString x = QFileInfo(a).canonicalFilePath();
+    return !x.isEmpty() && x == QFileInfo(b).canonicalFilePath();
 }

@@ -8,3 +8,6 @@
 // byte and then renamed over `path`. A write that fails leaves no partial file behind and
 // whatever was at `path` before untouched. Returns the system's reason on failure.
 std::optional<QString> WriteFileAtomic(const QString &path, QByteArrayView bytes);
+
+// Whether two paths name one file that exists (through links and ".." alike).
+bool IsSameFile(const QString &a, const QString &b);

@@ -228,6 +228,9 @@ int RunShareReport(const QStringList &arguments, QTextStream &out, QTextStream &
         return Failure(err, ReportExit::FileError, QStringLiteral("File Open Error: ") + e->description);
     const Season season = std::move(std::get<Season>(read));
     Statistics stats;
+    // An output over the team file would lose the season.
+    if (!a.outPath.isEmpty() && IsSameFile(a.outPath, target.filePath))
+        return UsageError(err, QStringLiteral("%1 is the team file itself").arg(a.outPath));
 
     switch (a.output) {
     case Output::Json: {

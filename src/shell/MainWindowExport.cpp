@@ -22,6 +22,15 @@ void MainWindow::ExportWebPage()
     const auto chosen = m_prompter->saveFileName(request);
     if (!chosen)
         return;
+    // A page written over the team file would lose the season.
+    if (IsSameFile(*chosen, f.FilePath)) {
+        m_prompter->message(QStringLiteral("%1 is the team file itself; choose another name for the web page.")
+                                    .arg(*chosen),
+                            QStringLiteral("Export Season Web Page"),
+                            PromptButtons::Ok,
+                            PromptIcon::Exclamation);
+        return;
+    }
 
     setBusy(true);
     // The page shows the season as it is in memory, saved or not.

@@ -1,4 +1,5 @@
 #include "HtmlTree.h"
+#include "season/TeamFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReportRun.h"
 #include "support/TestSeasons.h"
@@ -107,6 +108,8 @@ private slots:
         QTest::newRow("no team file") << QStringList {"--html", html} << 64 << "name a team file";
         QTest::newRow("two team files") << QStringList {"--json", m_played, m_unplayed} << 64 << "one team file only";
         QTest::newRow("unknown option") << QStringList {"--json", "--fast", m_played} << 64 << "unknown option --fast";
+        QTest::newRow("over the team file")
+                << QStringList {"--html", m_played, m_played} << 64 << "is the team file itself";
     }
 
     void exitStatuses()
@@ -130,8 +133,9 @@ private slots:
             QCOMPARE(run.err, message + u'\n');
         if (status == 64)
             QVERIFY(run.err.contains(QLatin1String("usage: scorewell-report --json FILE.fyt")));
-        // Nothing is written when the command fails.
+        // Nothing is written when the command fails, and the team files stay as they were.
         QCOMPARE(Listing(folder), QStringList());
+        QCOMPARE(ReadTeamFileBytes(Bytes(m_played)).index(), 0u);
     }
 
     void helpListsTheSharedOutputs()

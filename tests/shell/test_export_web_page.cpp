@@ -113,6 +113,22 @@ private slots:
         QCOMPARE(QDir(app.folder()).entryList(QDir::Files), QStringList());
     }
 
+    void neverOverTheTeamFile()
+    {
+        AppFixture app;
+        const Season season = MakeSeason({{5, 0, 2, "Hawks"}});
+        const QString team = WriteSeasonFile(app.path(QStringLiteral("OWLS.fyt")), season);
+        app.openFile(team);
+        const QByteArray before = Read(team);
+        app.prompter.choose(team);
+        app.prompter.answer(AnswerOk);
+        Action(app, QStringLiteral("mnuFileExportWeb"))->trigger();
+        QCOMPARE(app.prompter.questions().size(), 1);
+        QCOMPARE(app.prompter.questions().front().title, QStringLiteral("Export Season Web Page"));
+        QVERIFY(app.prompter.questions().front().text.contains(QLatin1String("is the team file itself")));
+        QCOMPARE(Read(team), before);
+    }
+
     void aFailedWriteSaysSoAndLeavesNoFile()
     {
         AppFixture app;
