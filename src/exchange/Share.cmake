@@ -13,10 +13,11 @@ scorewell_library(share_core
     LIBS results_core editor_core plots_core Qt6::Core)
 
 if(NOT SCOREWELL_CORE_ONLY)
-    # The pictures: the screen canvas for PNG (written by libpng itself, for speed), the SVG
+    # The pictures: the screen canvas for PNG (its file written over zlib, for speed), the SVG
     # canvas for SVG and the page's plots.
-    find_package(PNG REQUIRED)
+    find_package(ZLIB REQUIRED)
+    find_package(Threads REQUIRED)
     scorewell_library(share_pictures
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/SharePictures.cpp ${CMAKE_CURRENT_LIST_DIR}/PngBytes.cpp
-        LIBS share_core draw_qt draw_svg Qt6::Gui PNG::PNG)
+        LIBS share_core draw_qt draw_svg Qt6::Gui ZLIB::ZLIB Threads::Threads)
 endif()

@@ -1,3 +1,4 @@
+#include "exchange/SharePictures.h"
 #include "support/AppFixture.h"
 #include "support/ReportRun.h"
 #include "support/TestSeasons.h"
@@ -138,6 +139,36 @@ class TestSharePictures : public QObject
     QString m_rivalry;
 
 private slots:
+    // The PNG writer against Qt's reader: every pixel back as it was, whatever the size and
+    // however many bands the rows were deflated in.
+    void pngBytesReadBackExactly_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("one pixel") << QSize(1, 1);
+        QTest::newRow("odd") << QSize(7, 3);
+        QTest::newRow("a few bands") << QSize(65, 200);
+        QTest::newRow("many bands") << QSize(333, 1081);
+    }
+
+    void pngBytesReadBackExactly()
+    {
+        QFETCH(QSize, size);
+        QImage image(size, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                // Runs of one colour as on a screen, with noise between them.
+                image.setPixel(x, y, (x / 5 + y / 3) % 4 == 0 ? qRgb(0, 0, 128) : QRgb(seed >> 8) | 0xff000000u);
+            }
+        const QByteArray png = PngBytes(image);
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+        QImage back;
+        QVERIFY(back.loadFromData(png, "PNG"));
+        QCOMPARE(Rgb(back), image);
+        QCOMPARE(back.dotsPerMeterX(), 3780);
+    }
+
     void initTestCase()
     {
         m_tied = WriteSeasonFile(m_dir.filePath(QStringLiteral("TIED.fyt")), TiedSeason());
