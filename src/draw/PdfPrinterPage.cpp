@@ -9,11 +9,6 @@
 
 namespace {
 
-QString Shown(const QString &path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
 class PdfDevice : public PageDevice
 {
 public:
@@ -60,11 +55,6 @@ private:
 };
 
 } // namespace
-
-QString CouldNotWrite(const QString &path, const QString &reason)
-{
-    return QStringLiteral("could not write %1: %2").arg(Shown(path), reason);
-}
 
 std::unique_ptr<QtPrinterPage> CreatePdfPage(const QString &path, Paper paper, ExistingFile existing, QString &error)
 {

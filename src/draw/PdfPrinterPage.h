@@ -13,5 +13,3 @@
 // Null with `error` set when the file cannot be written there.
 std::unique_ptr<QtPrinterPage> CreatePdfPage(const QString &path, Paper paper, ExistingFile existing, QString &error);
 
-// Why a PDF is not there: "could not write PATH: reason".
-QString CouldNotWrite(const QString &path, const QString &reason);

@@ -3,6 +3,7 @@
 #include "exchange/CsvWriter.h"
 #include "exchange/ImportPreviewDialog.h"
 #include "exchange/ScheduleFile.h"
+#include "files/WholeFile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -93,6 +94,15 @@ bool ExportGameList(Prompter &prompter, const ProgramState &state)
     const auto chosen = prompter.saveFileName(request);
     if (!chosen)
         return false;
+    // A game list written over the team file would lose the season.
+    if (IsSameFile(*chosen, state.file.FilePath)) {
+        prompter.message(QStringLiteral("%1 is the team file itself; choose another name for the game list.")
+                                 .arg(*chosen),
+                         QStringLiteral("Export Game List"),
+                         PromptButtons::Ok,
+                         PromptIcon::Exclamation);
+        return false;
+    }
     std::optional<QString> failure;
     {
         BusyPointer busy;

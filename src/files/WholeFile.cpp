@@ -343,3 +343,14 @@ void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+bool IsSameFile(const QString &a, const QString &b)
+{
+    const QString x = QFileInfo(a).canonicalFilePath();
+    return !x.isEmpty() && x == QFileInfo(b).canonicalFilePath();
+}
+
+QString CouldNotWrite(const QString &path, const QString &reason)
+{
+    return QStringLiteral("could not write %1: %2").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+}

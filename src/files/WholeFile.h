@@ -26,6 +26,13 @@ std::optional<QString> WritableTarget(const QString &path, QString &reason);
 // of the same file that succeeds removes it. One whose write still runs is locked and left alone.
 std::optional<QString> WriteWholeFile(const QString &path, QByteArrayView bytes, ExistingFile existing);
 
+// Why a file is not there: "could not write PATH: reason", the path made absolute.
+QString CouldNotWrite(const QString &path, const QString &reason);
+
+// Whether two paths name one file that exists (through links and ".." alike): an output must
+// never be written over the file it is made from.
+bool IsSameFile(const QString &a, const QString &b);
+
 // Whether `candidate` (a name in the same folder) is a temporary file of a write to `fileName`:
 // the file's name, ".scorewell-save-" and six letters or digits.
 bool IsTemporaryFileOf(const QString &fileName, const QString &candidate);

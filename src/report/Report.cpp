@@ -1,6 +1,8 @@
 #include "report/Report.h"
 
 #include "draw/RecordingPrinterPage.h"
+#include "exchange/SeasonJson.h"
+#include "files/WholeFile.h"
 #include "report/CsvReport.h"
 #include "season/TeamFile.h"
 
@@ -9,19 +11,27 @@
 
 namespace {
 
-const char *const Usage = "usage: scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --summary FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --games FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --opponent NAME FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --plot N FILE.fyt\n"
-                          "       scorewell-report --csv FILE.fyt\n"
-                          "Prints a Scorewell printout of a team file: its text on standard output, or the\n"
-                          "printed pages into OUT.pdf, on Letter paper where the locale measures in US units\n"
-                          "and A4 elsewhere unless --paper says which. OUT.pdf is replaced only by a complete\n"
-                          "file. NAME is an opponent as stored, with or without its trailing spaces; N is 1 to 8.\n"
-                          "--csv writes the game list as CSV (UTF-8) on standard output.\n"
-                          "\"--\" ends the options.\n"
-                          "Exit status: 0 printed; 1 the team file could not be read or OUT.pdf could not be\n"
-                          "written; 2 nothing to print; 64 usage error.\n";
+const char *const Usage
+        = "usage: scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --summary FILE.fyt\n"
+          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --games FILE.fyt\n"
+          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --opponent NAME FILE.fyt\n"
+          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --plot N FILE.fyt\n"
+          "       scorewell-report --csv FILE.fyt\n"
+          "       scorewell-report --json FILE.fyt\n"
+          "       scorewell-report --html OUT.html FILE.fyt\n"
+          "       scorewell-report --png OUT.png [--size WxH] (--summary | --opponent NAME | --plot N) FILE.fyt\n"
+          "       scorewell-report --svg OUT.svg [--size WxH] (--summary | --opponent NAME | --plot N) FILE.fyt\n"
+          "Prints a Scorewell printout of a team file: its text on standard output, or the\n"
+          "printed pages into OUT.pdf, on Letter paper where the locale measures in US units\n"
+          "and A4 elsewhere unless --paper says which. NAME is an opponent as stored, with or\n"
+          "without its trailing spaces; N is 1 to 8.\n"
+          "Shares a team file: the game list as CSV (UTF-8) or the season as JSON on standard\n"
+          "output, the season as one web page in OUT.html, or a screen's picture as the program\n"
+          "draws it, 1920 x 1080 unless --size says otherwise. An output file is replaced only\n"
+          "by a complete one, and never the team file itself.\n"
+          "\"--\" ends the options.\n"
+          "Exit status: 0 done; 1 the team file could not be read or the output could not be\n"
+          "written; 2 nothing to print or draw; 64 usage error.\n";
 
 ReportOutcome (*PrintoutBody(ReportPrintout printout))(ReportJob &, PrinterPage &)
 {
@@ -33,7 +43,6 @@ ReportOutcome (*PrintoutBody(ReportPrintout printout))(ReportJob &, PrinterPage 
     case ReportPrintout::Plot:
         return ReportPlot;
     case ReportPrintout::Summary:
-    case ReportPrintout::Csv:
         break;
     }
     return ReportSummary;
@@ -44,6 +53,42 @@ int Failed(QTextStream &err, const QString &message, int status)
     err << message << "\n";
     err.flush();
     return status;
+}
+
+int WrittenTo(QTextStream &out, QTextStream &err, const QString &text)
+{
+    out << text;
+    out.flush();
+    if (out.status() != QTextStream::Ok)
+        return Failed(err, QStringLiteral("scorewell-report: could not write standard output"), ReportExit::FileError);
+    return ReportExit::Ok;
+}
+
+int WrittenTo(const QString &path, QTextStream &err, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return Failed(err, QStringLiteral("scorewell-report: nothing was made for %1").arg(path), ReportExit::FileError);
+    if (const auto failure = WriteWholeFile(path, bytes, ExistingFile::Replace))
+        return Failed(err, QStringLiteral("scorewell-report: ") + CouldNotWrite(path, *failure), ReportExit::FileError);
+    return ReportExit::Ok;
+}
+
+// The screen a picture shows, as the printout options name it.
+PictureRequest PictureOf(const ReportOptions &options)
+{
+    switch (options.printout) {
+    case ReportPrintout::Opponent:
+        return {PictureScreen::Opponent, options.argument, 1};
+    case ReportPrintout::Plot: {
+        bool ok = false;
+        const int n = options.argument.trimmed().toInt(&ok);
+        return {PictureScreen::Plot, {}, ok ? n : 0};
+    }
+    case ReportPrintout::Summary:
+    case ReportPrintout::Games:
+        break;
+    }
+    return {PictureScreen::Summary, {}, 1};
 }
 
 } // namespace
@@ -81,10 +126,38 @@ int RunReport(const ReportOptions &options, QTextStream &out, QTextStream &err, 
     state.season = std::move(std::get<Season>(read));
     state.file.FilePath = target.filePath;
     state.file.FileTitle = target.fileTitle;
+    // An output over the team file would lose the season.
+    if (!options.outPath.isEmpty() && IsSameFile(options.outPath, target.filePath))
+        return ReportUsageError(err, QStringLiteral("%1 is the team file itself").arg(options.outPath));
+    if (ApplicationFor(options) == ReportApplication::Gui && !drawing)
+        return Failed(err,
+                      QStringLiteral("scorewell-report: this program cannot draw its pictures, pages and PDF files"),
+                      ReportExit::FileError);
 
-    if (options.printout == ReportPrintout::Csv) {
+    switch (options.output) {
+    case ReportOutput::Csv:
         WriteCsvReport(state.season, out);
         return ReportExit::Ok;
+    case ReportOutput::Json:
+        return WrittenTo(out, err, QString::fromUtf8(SeasonJson(ShareSeason(state.season, target.fileTitle, state.stats))));
+    case ReportOutput::Html:
+        return WrittenTo(options.outPath, err, drawing->webPage(state.season, target.fileTitle, state.stats));
+    case ReportOutput::Png:
+    case ReportOutput::Svg: {
+        const auto picture = ScreenPictureFor(state.season, state.stats, PictureOf(options));
+        if (const auto *problem = std::get_if<PictureProblem>(&picture)) {
+            if (problem->kind == PictureProblem::BadRequest)
+                return ReportUsageError(err, problem->message);
+            return Failed(err, problem->message, ReportExit::NothingToPrint);
+        }
+        const ScreenPicture &p = std::get<ScreenPicture>(picture);
+        const QSize size = options.size.value_or(QSize(1920, 1080));
+        const auto draw = options.output == ReportOutput::Png ? drawing->png : drawing->svg;
+        return WrittenTo(options.outPath, err, draw(p, state.season, state.stats, size));
+    }
+    case ReportOutput::Text:
+    case ReportOutput::Pdf:
+        break;
     }
 
     ReportJob job {state, options.argument};
@@ -95,24 +168,18 @@ int RunReport(const ReportOptions &options, QTextStream &out, QTextStream &err, 
         return Failed(err, outcome.message, outcome.status);
     };
 
-    if (options.pdfPath.isEmpty()) {
+    if (options.output == ReportOutput::Text) {
         RecordingPrinterPage page;
         const ReportOutcome outcome = print(job, page);
         if (outcome.status != ReportExit::Ok)
             return refused(outcome);
-        out << page.text();
-        out.flush();
-        return ReportExit::Ok;
+        return WrittenTo(out, err, page.text());
     }
 
-    if (!drawing || !drawing->openPdf)
-        return Failed(err,
-                      QStringLiteral("scorewell-report: this program cannot write PDF files"),
-                      ReportExit::FileError);
     QString error;
     // Refused before the printout is computed for a file that cannot be written anyway.
     std::unique_ptr<PrinterPage> page
-            = drawing->openPdf(options.pdfPath, options.paper.value_or(LocalePaper(QLocale())), error);
+            = drawing->openPdf(options.outPath, options.paper.value_or(LocalePaper(QLocale())), error);
     if (!page)
         return Failed(err, QStringLiteral("scorewell-report: ") + error, ReportExit::FileError);
     const ReportOutcome outcome = print(job, *page);

@@ -1,6 +1,7 @@
 #include "report/ReportDrawing.h"
 
 #include "draw/PdfPrinterPage.h"
+#include "exchange/SharePictures.h"
 
 #include <QGuiApplication>
 
@@ -20,10 +21,16 @@ std::unique_ptr<PrinterPage> OpenPdf(const QString &path, Paper paper, QString &
     return CreatePdfPage(path, paper, ExistingFile::Replace, error);
 }
 
+QByteArray Png(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size)
+{
+    return PngBytes(ScreenImage(picture, season, stats, size));
+}
+
 } // namespace
 
 const ReportDrawing &ReportDrawingOutputs()
 {
-    static const ReportDrawing outputs {ReportDrawing::CurrentVersion, CreateApplication, OpenPdf};
+    static const ReportDrawing outputs {
+            ReportDrawing::CurrentVersion, CreateApplication, OpenPdf, SeasonWebPageWithPlots, Png, ScreenSvg};
     return outputs;
 }

@@ -2,8 +2,11 @@
 
 #include "draw/Paper.h"
 #include "draw/PrinterPage.h"
+#include "exchange/ScreenPicture.h"
 
 #include <memory>
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 
 class QCoreApplication;
@@ -14,7 +17,7 @@ class QCoreApplication;
 struct ReportDrawing
 {
     // Changed with this table, so that a module left over from another build is refused.
-    static constexpr int CurrentVersion = 1;
+    static constexpr int CurrentVersion = 2;
     int version = CurrentVersion;
     // The application the drawing runs on: a QGuiApplication, on the offscreen platform unless
     // QT_QPA_PLATFORM names another.
@@ -22,6 +25,11 @@ struct ReportDrawing
     // The page of --pdf; null with `error` set ("could not write PATH: reason") when the file
     // cannot be written there.
     std::unique_ptr<PrinterPage> (*openPdf)(const QString &path, Paper paper, QString &error) = nullptr;
+    // The season's web page with its plots; empty when it could not be made.
+    QByteArray (*webPage)(const Season &season, const QString &fileTitle, Statistics &stats) = nullptr;
+    // A screen's picture `size` pixels large, as PNG or as SVG; empty when it could not be made.
+    QByteArray (*png)(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size) = nullptr;
+    QByteArray (*svg)(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size) = nullptr;
 };
 
 // The drawing outputs themselves (library report_drawing), for the module and for tests that

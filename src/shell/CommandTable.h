@@ -8,7 +8,7 @@
 #include <QString>
 
 // What acts without DoCommand.
-enum class DirectAction { Save, ImportSchedule, ExportGameList, HelpContents, About };
+enum class DirectAction { Save, ImportSchedule, ExportGameList, ExportWebPage, HelpContents, About };
 
 // What a menu item or tool button runs; nothing for menus and separators.
 using ItemAction = std::variant<std::monostate, Command, DirectAction>;
@@ -87,6 +87,7 @@ inline constexpr auto CommandTable = [] {
         Separator("mnuFileBarExchange"),
         Item("mnuFileImport",    "Import Schedule...",        'I', NoKeys,   NoTool, DirectAction::ImportSchedule),
         Item("mnuFileExport",    "Export Game List...",       'E', NoKeys,   NoTool, DirectAction::ExportGameList),
+        Item("mnuFileExportWeb", "Export Season Web Page...", 'W', NoKeys,   NoTool, DirectAction::ExportWebPage),
         Separator("mnuFileBar2"),
         RecentFiles("mnuFileRecent"),
         RecentSeparator("mnuFileBar3"),

@@ -105,6 +105,8 @@ private:
     // File > Import Schedule... and File > Export Game List..., from the idle state.
     void importSchedule();
     void exportGameList();
+    // The season in memory as one web page, into a file the user names.
+    void exportWebPage();
     bool screenIsUp() const;
     // The screen object that draws a screen code; null for the idle state and for none.
     Screen *screenFor(ScreenCode code) const;

@@ -78,6 +78,9 @@ void MainWindow::runItemAction(const ItemAction &action)
         case DirectAction::ExportGameList:
             exportGameList();
             break;
+        case DirectAction::ExportWebPage:
+            exportWebPage();
+            break;
         case DirectAction::HelpContents:
             m_toolbar->hideTip();
             m_helpAbout->ShowHelpContents();

@@ -1,5 +1,7 @@
 #include "shell/StartupGeometry.h"
 
+#include "draw/ScreenFont.h"
+
 #include <QFontInfo>
 #include <QScreen>
 
@@ -19,8 +21,7 @@ StartupGeometry StartupGeometryFor(const QScreen *screen)
 {
     StartupGeometry g;
     g.windowRect = screen ? screen->geometry() : NoScreen;
-    g.font = QFont(QStringLiteral("Arial"));
-    g.font.setPointSizeF(ScreenWidthTwips(screen) / 800.0);
+    g.font = ScreenFontForWidth(ScreenWidthTwips(screen));
     g.baseFontSize = QFontInfo(g.font).pointSizeF();
     return g;
 }

@@ -1,0 +1,89 @@
+#include "BenchMain.h"
+#include "BenchSeasons.h"
+#include "files/WholeFile.h"
+#include "exchange/SeasonJson.h"
+#include "exchange/SharePictures.h"
+
+#include <benchmark/benchmark.h>
+#include <QImage>
+#include <QTemporaryDir>
+
+// The season shared, from a 200-game season in memory: the JSON, the web page with its eight
+// plots as SVG, and each screen's PNG written to disk, all in-process. The floor beside them is
+// one fill of a 1920 x 1080 image, what any picture of the window costs at the least.
+namespace {
+
+const QString Title = QStringLiteral("FULL");
+
+void FillScreenImage(benchmark::State &state)
+{
+    QImage image(DefaultPictureSize, QImage::Format_RGB32);
+    unsigned shade = 0;
+    for (auto _ : state) {
+        image.fill(qRgb(255, 255, int(++shade & 0xff)));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(FillScreenImage)->Unit(benchmark::kMicrosecond);
+
+void ShareJson(benchmark::State &state)
+{
+    const Season season = FullSeason();
+    for (auto _ : state) {
+        Statistics stats;
+        const QByteArray json = SeasonJson(ShareSeason(season, Title, stats));
+        benchmark::DoNotOptimize(json.constData());
+    }
+}
+BENCHMARK(ShareJson)->Unit(benchmark::kMillisecond);
+
+void ShareWebPage(benchmark::State &state)
+{
+    const Season season = FullSeason();
+    for (auto _ : state) {
+        Statistics stats;
+        const QByteArray page = SeasonWebPageWithPlots(season, Title, stats);
+        benchmark::DoNotOptimize(page.constData());
+    }
+}
+BENCHMARK(ShareWebPage)->Unit(benchmark::kMillisecond);
+
+// Screen 0 the summary, 9 the first opponent's results, 1..8 the plots.
+PictureRequest RequestFor(int screen)
+{
+    if (screen == 0)
+        return {PictureScreen::Summary, {}, 1};
+    if (screen == 9)
+        return {PictureScreen::Opponent, QStringLiteral("Bears"), 1};
+    return {PictureScreen::Plot, {}, screen};
+}
+
+void SharePng(benchmark::State &state)
+{
+    const Season season = FullSeason();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.png"));
+    for (auto _ : state) {
+        Statistics stats;
+        const auto picture = ScreenPictureFor(season, stats, RequestFor(int(state.range(0))));
+        const auto *p = std::get_if<ScreenPicture>(&picture);
+        if (!p || WriteWholeFile(path, PngBytes(ScreenImage(*p, season, stats, DefaultPictureSize)), ExistingFile::Replace)) {
+            state.SkipWithError("the picture was not written");
+            break;
+        }
+    }
+}
+BENCHMARK(SharePng)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    AddFigure({"shared: floor, one fill of a 1920 x 1080 image", "FillScreenImage", 1000});
+    AddFigure({"shared: JSON of the season", "ShareJson", 5000});
+    AddFigure({"shared: web page with its eight plots", "ShareWebPage", 50000});
+    AddFigure({"shared: PNG of the summary, written", "SharePng/0", 30000});
+    AddFigure({"shared: PNG of an opponent, written", "SharePng/9", 30000});
+    for (int k = 1; k <= 8; ++k)
+        AddFigure({"shared: PNG of plot " + std::to_string(k) + ", written", "SharePng/" + std::to_string(k), 30000});
+    return true;
+}();
+
+} // namespace
