@@ -1,8 +1,8 @@
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "files/WholeFile.h"
 #include "exchange/SeasonJson.h"
 #include "exchange/SharePictures.h"
+#include "files/WholeFile.h"
 
 #include <benchmark/benchmark.h>
 #include <QImage>
@@ -67,7 +67,10 @@ void SharePng(benchmark::State &state)
         Statistics stats;
         const auto picture = ScreenPictureFor(season, stats, RequestFor(int(state.range(0))));
         const auto *p = std::get_if<ScreenPicture>(&picture);
-        if (!p || WriteWholeFile(path, PngBytes(ScreenImage(*p, season, stats, DefaultPictureSize)), ExistingFile::Replace)) {
+        if (!p
+            || WriteWholeFile(path,
+                              PngBytes(ScreenImage(*p, season, stats, DefaultPictureSize)),
+                              ExistingFile::Replace)) {
             state.SkipWithError("the picture was not written");
             break;
         }

@@ -12,4 +12,3 @@
 // (WriteWholeFile), so a failed write leaves no file behind and an existing one as it was.
 // Null with `error` set when the file cannot be written there.
 std::unique_ptr<QtPrinterPage> CreatePdfPage(const QString &path, Paper paper, ExistingFile existing, QString &error);
-

@@ -352,5 +352,6 @@ bool IsSameFile(const QString &a, const QString &b)
 
 QString CouldNotWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("could not write %1: %2").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+    return QStringLiteral("could not write %1: %2")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
 }

@@ -67,7 +67,9 @@ int WrittenTo(QTextStream &out, QTextStream &err, const QString &text)
 int WrittenTo(const QString &path, QTextStream &err, const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return Failed(err, QStringLiteral("scorewell-report: nothing was made for %1").arg(path), ReportExit::FileError);
+        return Failed(err,
+                      QStringLiteral("scorewell-report: nothing was made for %1").arg(path),
+                      ReportExit::FileError);
     if (const auto failure = WriteWholeFile(path, bytes, ExistingFile::Replace))
         return Failed(err, QStringLiteral("scorewell-report: ") + CouldNotWrite(path, *failure), ReportExit::FileError);
     return ReportExit::Ok;
@@ -139,7 +141,9 @@ int RunReport(const ReportOptions &options, QTextStream &out, QTextStream &err, 
         WriteCsvReport(state.season, out);
         return ReportExit::Ok;
     case ReportOutput::Json:
-        return WrittenTo(out, err, QString::fromUtf8(SeasonJson(ShareSeason(state.season, target.fileTitle, state.stats))));
+        return WrittenTo(out,
+                         err,
+                         QString::fromUtf8(SeasonJson(ShareSeason(state.season, target.fileTitle, state.stats))));
     case ReportOutput::Html:
         return WrittenTo(options.outPath, err, drawing->webPage(state.season, target.fileTitle, state.stats));
     case ReportOutput::Png:

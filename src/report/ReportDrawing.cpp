@@ -30,7 +30,11 @@ QByteArray Png(const ScreenPicture &picture, const Season &season, const Statist
 
 const ReportDrawing &ReportDrawingOutputs()
 {
-    static const ReportDrawing outputs {
-            ReportDrawing::CurrentVersion, CreateApplication, OpenPdf, SeasonWebPageWithPlots, Png, ScreenSvg};
+    static const ReportDrawing outputs {ReportDrawing::CurrentVersion,
+                                        CreateApplication,
+                                        OpenPdf,
+                                        SeasonWebPageWithPlots,
+                                        Png,
+                                        ScreenSvg};
     return outputs;
 }

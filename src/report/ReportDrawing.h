@@ -28,8 +28,10 @@ struct ReportDrawing
     // The season's web page with its plots; empty when it could not be made.
     QByteArray (*webPage)(const Season &season, const QString &fileTitle, Statistics &stats) = nullptr;
     // A screen's picture `size` pixels large, as PNG or as SVG; empty when it could not be made.
-    QByteArray (*png)(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size) = nullptr;
-    QByteArray (*svg)(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size) = nullptr;
+    QByteArray (*png)(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size)
+            = nullptr;
+    QByteArray (*svg)(const ScreenPicture &picture, const Season &season, const Statistics &stats, QSize size)
+            = nullptr;
 };
 
 // The drawing outputs themselves (library report_drawing), for the module and for tests that
