@@ -12,6 +12,10 @@ inline constexpr const char *WriteFloor = "FloorWriteFileBytes";
 inline constexpr const char *PdfFloor = "FloorPdfOnePage";
 inline constexpr const char *WindowFloor = "FloorWindowStartup";
 
+// A fill of the screen image on the machine of the README's table, in milliseconds: a target
+// given as a time there is that time over this, judged against the fill timed in the same run.
+inline constexpr double FillMilliseconds = 0.18;
+
 // A file's bytes read by plain system calls: open, size, read, close. False when unreadable.
 bool ReadBytesPlainly(const QByteArray &path, std::vector<char> &buffer);
 // Bytes saved as a sound save must by plain system calls: a new file beside `path`, written,

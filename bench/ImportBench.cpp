@@ -119,9 +119,7 @@ BENCHMARK(ReadIcsBytes200)->Unit(benchmark::kMicrosecond);
 // The ratio targets are the 5 ms target over the floor as measured here (some 12 us for the
 // files of 8 and 44 kB), so they hold on a slower or faster machine alike.
 const bool registered = [] {
-    AddFigure({"import a 200-game CSV schedule from disk", "ImportCsv200", 5000});
     AddFigure({"import a 200-game CSV schedule, vs reading its bytes", "ImportCsv200", 400, "ReadCsvBytes200"});
-    AddFigure({"import a 200-game iCalendar schedule from disk", "ImportIcs200", 5000});
     AddFigure({"import a 200-game iCalendar schedule, vs reading its bytes", "ImportIcs200", 400, "ReadIcsBytes200"});
     return true;
 }();

@@ -1,3 +1,4 @@
+#include "BenchFloors.h"
 #include "BenchMain.h"
 #include "BenchSeasons.h"
 #include "BenchWindow.h"
@@ -24,7 +25,8 @@
 // the real window, every printout and the report command: each must stay well inside 100 ms.
 namespace {
 
-constexpr double Target = 100000; // microseconds
+// No step may take 100 ms.
+constexpr double Target = 100 / FillMilliseconds;
 
 using Step = std::function<void(BenchWindow &)>;
 
@@ -232,25 +234,29 @@ const bool registered = [] {
                 ->Unit(benchmark::kMillisecond);
 
     // "Worst file": 200 games with every date, opponent and note 255 characters long.
-    AddFigure({"worst file: open it", "LongTexts/open", Target});
+    AddFigure({"worst file: open it", "LongTexts/open", Target, FillFloor});
     for (const ScreenWalk &walk : Walks) {
         AddFigure({std::string("worst file: enter the ") + walk.name,
                    std::string("LongTexts/enter ") + walk.name,
-                   Target});
+                   Target,
+                   FillFloor});
         AddFigure({std::string("worst file: leave the ") + walk.name,
                    std::string("LongTexts/leave ") + walk.name,
-                   Target});
+                   Target,
+                   FillFloor});
     }
-    AddFigure({"worst file: editor page move (Page Up/Down)", "LongTexts/editor page move", Target});
+    AddFigure({"worst file: editor page move (Page Up/Down)", "LongTexts/editor page move", Target, FillFloor});
     for (const char *what : {"game list", "summary", "opponent", "plot"})
         AddFigure({std::string("worst file: printout to PDF, ") + what,
                    std::string("LongTexts/printout ") + what,
-                   Target});
+                   Target,
+                   FillFloor});
     for (const auto &[what, options] : reports)
         AddFigure({std::string("worst file: scorewell-report --") + what,
                    std::string("LongTexts/report ") + what,
-                   Target});
-    AddFigure({"worst file: save it", "LongTexts/save", Target});
+                   Target,
+                   FillFloor});
+    AddFigure({"worst file: save it", "LongTexts/save", Target, FillFloor});
     return true;
 }();
 

@@ -1,3 +1,4 @@
+#include "BenchFloors.h"
 #include "BenchMain.h"
 #include "BenchSeasons.h"
 #include "exchange/SeasonJson.h"
@@ -14,17 +15,6 @@
 namespace {
 
 const QString Title = QStringLiteral("FULL");
-
-void FillScreenImage(benchmark::State &state)
-{
-    QImage image(DefaultPictureSize, QImage::Format_RGB32);
-    unsigned shade = 0;
-    for (auto _ : state) {
-        image.fill(qRgb(255, 255, int(++shade & 0xff)));
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(FillScreenImage)->Unit(benchmark::kMicrosecond);
 
 void ShareJson(benchmark::State &state)
 {
@@ -79,13 +69,16 @@ void SharePng(benchmark::State &state)
 BENCHMARK(SharePng)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
-    AddFigure({"shared: floor, one fill of a 1920 x 1080 image", "FillScreenImage", 1000});
-    AddFigure({"shared: JSON of the season", "ShareJson", 5000});
-    AddFigure({"shared: web page with its eight plots", "ShareWebPage", 50000});
-    AddFigure({"shared: PNG of the summary, written", "SharePng/0", 30000});
-    AddFigure({"shared: PNG of an opponent, written", "SharePng/9", 30000});
+    // 5 ms, 50 ms and 30 ms over the fill.
+    AddFigure({"shared: JSON of the season", "ShareJson", 5 / FillMilliseconds, FillFloor});
+    AddFigure({"shared: web page with its eight plots", "ShareWebPage", 50 / FillMilliseconds, FillFloor});
+    AddFigure({"shared: PNG of the summary, written", "SharePng/0", 30 / FillMilliseconds, FillFloor});
+    AddFigure({"shared: PNG of an opponent, written", "SharePng/9", 30 / FillMilliseconds, FillFloor});
     for (int k = 1; k <= 8; ++k)
-        AddFigure({"shared: PNG of plot " + std::to_string(k) + ", written", "SharePng/" + std::to_string(k), 30000});
+        AddFigure({"shared: PNG of plot " + std::to_string(k) + ", written",
+                   "SharePng/" + std::to_string(k),
+                   30 / FillMilliseconds,
+                   FillFloor});
     return true;
 }();
 
