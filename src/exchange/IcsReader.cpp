@@ -155,9 +155,7 @@ bool CanTruncate(icalcomponent *zone)
 {
     for (icalcomponent *obs = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); obs;
          obs = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-        const icalcomponent_kind kind = icalcomponent_isa(obs);
-        if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
-            continue;
+        // Every part, whatever its name: a misspelt observance is walked too.
         icalproperty *start = icalcomponent_get_first_property(obs, ICAL_DTSTART_PROPERTY);
         if (!start)
             return false;

@@ -207,14 +207,24 @@ private slots:
     }
 
     // A zone whose rule or start libical cannot read is used as it stands, not cut short: the
-    // cutting walks every rule unchecked, and this file (found by the fuzzer) crashed it.
+    // cutting walks every part of a zone unchecked, and these files (found by the fuzzer)
+    // crashed it.
+    void aDamagedZoneIsNotCut_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("games");
+        QTest::newRow("damaged rule and start") << "damaged-zone-rule.ics" << 2;
+        QTest::newRow("misnamed observance") << "misnamed-observance.ics" << 2;
+    }
     void aDamagedZoneIsNotCut()
     {
-        QFile file(QStringLiteral(SCOREWELL_FIXTURES "/ics/damaged-zone-rule.ics"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        auto outcome = ReadIcsSchedule(file.readAll(), {QString(), QTimeZone::utc()});
+        QFETCH(QString, file);
+        QFETCH(int, games);
+        QFile f(QStringLiteral(SCOREWELL_FIXTURES "/ics/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        auto outcome = ReadIcsSchedule(f.readAll(), {QString(), QTimeZone::utc()});
         QVERIFY(std::holds_alternative<ScheduleImport>(outcome));
-        QCOMPARE(std::get<ScheduleImport>(outcome).season.NumGames, 2);
+        QCOMPARE(std::get<ScheduleImport>(outcome).season.NumGames, games);
     }
 
     void takesTheFirst200Games()
