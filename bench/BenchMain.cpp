@@ -1,4 +1,6 @@
 #include "BenchMain.h"
+#include "BenchTable.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -15,6 +17,12 @@ std::vector<Figure> &Figures()
     return figures;
 }
 
+std::map<std::string, std::string> &FloorDescriptions()
+{
+    static std::map<std::string, std::string> descriptions;
+    return descriptions;
+}
+
 // Keeps every run's time per iteration, in microseconds, by benchmark name without its
 // "/manual_time" ending. With repetitions the median stands for the benchmark, so a moment's
 // load on the machine does not decide a figure.
@@ -22,6 +30,8 @@ class TableReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> micros;
+    // The floors measured beside a benchmark's iterations, by benchmark and floor.
+    std::map<std::string, std::map<std::string, double>> besides;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -39,6 +49,8 @@ public:
                 continue;
             if (median)
                 m_fromMedian.insert(name);
+            for (const auto &[counter, value] : run.counters)
+                besides[name][counter] = value.value;
             micros[name] = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond)
                     / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
@@ -49,32 +61,6 @@ private:
     std::set<std::string> m_fromMedian;
 };
 
-// The offscreen platform says on every window that it cannot pass size hints on; nothing
-// here needs them.
-QtMessageHandler &PreviousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (PreviousHandler())
-        PreviousHandler()(type, context, message);
-}
-
-std::string Format(double micros)
-{
-    char buffer[64];
-    if (micros >= 1000.0)
-        std::snprintf(buffer, sizeof buffer, "%.2f ms", micros / 1000.0);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.2f us", micros);
-    return buffer;
-}
-
 } // namespace
 
 void AddFigure(Figure figure)
@@ -82,45 +68,82 @@ void AddFigure(Figure figure)
     Figures().push_back(std::move(figure));
 }
 
+void ReportFloorBeside(benchmark::State &state, const std::string &floor, double totalSeconds)
+{
+    state.counters[floor] = benchmark::Counter(totalSeconds * 1e6, benchmark::Counter::kAvgIterations);
+}
+
+void AddFloor(std::string benchmark, std::string description)
+{
+    FloorDescriptions()[std::move(benchmark)] = std::move(description);
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    PreviousHandler() = qInstallMessageHandler(QuietHandler);
+    BenchWindow::quietPlatformWarnings();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-58s %14s %14s %8s\n", "figure", "measured", "target", "");
-    int misses = 0;
+    // Figures under their floor's heading, the headings in the order they first come.
+    const std::string noFloor = "no floor: a time target, for this machine only";
+    std::vector<std::string> headings;
+    std::map<std::string, std::vector<const Figure *>> groups;
     for (const Figure &f : Figures()) {
-        const auto it = reporter.micros.find(f.benchmark);
-        if (it == reporter.micros.end())
-            continue;
-        std::string measured;
-        std::string target;
-        bool ok = true;
-        if (!f.against.empty()) {
-            const auto base = reporter.micros.find(f.against);
-            if (base == reporter.micros.end() || base->second <= 0)
-                continue;
-            const double ratio = it->second / base->second;
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "ratio %.3f", ratio);
-            measured = buffer;
-            std::snprintf(buffer, sizeof buffer, "<= %.2f", f.targetMicros);
-            target = buffer;
-            ok = ratio <= f.targetMicros;
-        } else {
-            measured = Format(it->second);
-            target = "<= " + Format(f.targetMicros);
-            ok = it->second <= f.targetMicros;
+        std::string heading = noFloor;
+        if (!f.floor.empty()) {
+            const auto d = FloorDescriptions().find(f.floor);
+            heading = d != FloorDescriptions().end() ? d->second : f.floor;
         }
-        if (!ok)
-            ++misses;
-        std::printf("%-58s %14s %14s %8s\n", f.label.c_str(), measured.c_str(), target.c_str(), ok ? "ok" : "MISSED");
+        if (!groups.count(heading))
+            headings.push_back(heading);
+        groups[heading].push_back(&f);
     }
+
+    int misses = 0;
+    int unjudged = 0;
+    for (const std::string &heading : headings) {
+        bool headed = false;
+        for (const Figure *f : groups[heading]) {
+            const auto it = reporter.micros.find(f->benchmark);
+            if (it == reporter.micros.end())
+                continue;
+            const double measured = it->second;
+            bool ok = true;
+            std::string floor = "-";
+            std::string ratio = "-";
+            std::string target;
+            if (f->floor.empty()) {
+                target = "<= " + FormatMicros(f->target);
+                ok = measured <= f->target;
+            } else {
+                double base = 0;
+                const auto &beside = reporter.besides[f->benchmark];
+                if (const auto b = beside.find(f->floor); b != beside.end())
+                    base = b->second;
+                else if (const auto alone = reporter.micros.find(f->floor); alone != reporter.micros.end())
+                    base = alone->second;
+                if (base <= 0) {
+                    ++unjudged;
+                    continue;
+                }
+                floor = FormatMicros(base);
+                ratio = FormatRatio(measured / base);
+                target = FormatRatioTarget(f->target);
+                ok = measured / base <= f->target;
+            }
+            if (!headed)
+                PrintFloorHeading(heading);
+            headed = true;
+            if (!PrintFigureRow(f->label, FormatMicros(measured), floor, ratio, target, ok))
+                ++misses;
+        }
+    }
+    if (unjudged)
+        std::printf("\n%d figures not judged: their floor did not run (let the filter take \"Floor\" too)\n", unjudged);
     benchmark::Shutdown();
     return misses == 0 ? 0 : 3;
 }

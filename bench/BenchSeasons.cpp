@@ -1,5 +1,7 @@
 #include "BenchSeasons.h"
 
+#include "season/TeamFile.h"
+
 Season FullSeason(int played, int trackTies)
 {
     Season s;
@@ -18,5 +20,17 @@ Season FullSeason(int played, int trackTies)
         s.GameNote[g] = g % 3 == 0 ? QStringLiteral("A note long enough to be shortened on screen") : QString();
     }
     s.FindLastPlayedGame();
+    return s;
+}
+
+Season LongestTextsSeason()
+{
+    Season s = FullSeason();
+    auto longest = [](const QString &start, QChar fill) { return start.leftJustified(MaxTeamFileText, fill); };
+    for (int g = 1; g <= s.NumGames; ++g) {
+        s.GameDate[g] = longest(QStringLiteral("%1/").arg(g), u'W');
+        s.Opponent[g] = longest(QStringLiteral("Opponent %1 ").arg(g, 3, 10, QChar(u'0')), u'M');
+        s.GameNote[g] = longest(QStringLiteral("Note %1 ").arg(g), u'W');
+    }
     return s;
 }

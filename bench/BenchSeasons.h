@@ -4,3 +4,7 @@
 
 // A 200-game season with every game played unless `played` says fewer; ties tracked or not.
 Season FullSeason(int played = 200, int trackTies = 0);
+
+// The worst season a team file may hold: 200 played games, every date, opponent and note at
+// the longest the reader takes, in wide letters, and 200 different opponents.
+Season LongestTextsSeason();

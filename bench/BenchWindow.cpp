@@ -7,10 +7,31 @@
 #include <QApplication>
 #include <QPushButton>
 
-BenchWindow::BenchWindow()
+namespace {
+QtMessageHandler &PreviousHandler()
 {
-    const QString path = m_dir.filePath(QStringLiteral("FULL.fyt"));
-    SaveTeamFileAtomic(path, FullSeason());
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (PreviousHandler())
+        PreviousHandler()(type, context, message);
+}
+} // namespace
+
+void BenchWindow::quietPlatformWarnings()
+{
+    PreviousHandler() = qInstallMessageHandler(QuietHandler);
+}
+
+BenchWindow::BenchWindow(const Season &season)
+{
+    const QString path = filePath();
+    SaveTeamFileAtomic(path, season);
     MainWindowOptions options;
     options.startFolder = m_dir.path();
     options.arguments = QStringList {path};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchSeasons.h"
 #include "ScriptedPromptless.h"
 #include "shell/MainWindow.h"
 
@@ -10,17 +11,19 @@
 
 class QPushButton;
 
-// The real main window showing a 200-game season with every game played, opened from a team
-// file on disk as the user would, on the 1920 x 1080 screen.
+// The real main window showing a 200-game season with every game played (or the season given),
+// opened from a team file on disk as the user would, on the 1920 x 1080 screen.
 class BenchWindow
 {
 public:
-    BenchWindow();
+    explicit BenchWindow(const Season &season = FullSeason());
     ~BenchWindow();
 
     MainWindow &window() { return *m_window; }
     ProgramState &state() { return m_window->state(); }
     QString folder() const { return m_dir.path(); }
+    // The team file the window opened.
+    QString filePath() const { return m_dir.filePath(QStringLiteral("FULL.fyt")); }
 
     template<typename T>
     T *find(const QString &name) const
@@ -29,6 +32,9 @@ public:
     }
     // Clicks a push button of the window by object name; false when there is none.
     bool click(const QString &name);
+    // Keeps the offscreen platform's warning that it cannot pass size hints on, given on every
+    // show of the menus, out of the output; nothing here needs them.
+    static void quietPlatformWarnings();
     // Lets the queued events run: layout changes, resizes and paints of the screen.
     static void settle();
     // The canvas image's size, to check the benchmark draws what it should.

@@ -1,3 +1,4 @@
+#include "BenchFloors.h"
 #include "BenchMain.h"
 #include "BenchWindow.h"
 #include "editor/EditorScreen.h"
@@ -107,15 +108,11 @@ void EditorTypedKey(benchmark::State &state)
 BENCHMARK(EditorTypedKey)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 const bool registered = [] {
-    AddFigure({"editor: a cell move within the page (Up/Down), vs full page redraw",
-               "EditorRowMove",
-               0.1,
-               "PaintScreen/editor"});
-    AddFigure({"editor: a cell move within the page (Tab/Shift+Tab), vs full page",
-               "EditorFieldMove",
-               0.1,
-               "PaintScreen/editor"});
-    AddFigure({"editor: one typed key in a score box, commit and cell redraw", "EditorTypedKey", 200});
+    AddFigure({"editor: a cell move within the page (Up/Down)", "EditorRowMove", 0.1, "PaintScreen/editor"});
+    AddFigure({"editor: a cell move within the page (Tab/Shift+Tab)", "EditorFieldMove", 0.1, "PaintScreen/editor"});
+    // The absolute 0.2 ms it had over the 0.18 ms of a fill of the screen image.
+    AddFigure({"editor: one typed key in a score box, commit and cell redraw", "EditorTypedKey", 1.1, FillFloor});
+    AddFloor("PaintScreen/editor", "the editor's full paint");
     return true;
 }();
 

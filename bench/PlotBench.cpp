@@ -1,3 +1,4 @@
+#include "BenchFloors.h"
 #include "BenchMain.h"
 #include "BenchWindow.h"
 #include "plots/NiceAxisRange.h"
@@ -72,8 +73,12 @@ void DrawPlotScreenFull(benchmark::State &state)
 }
 BENCHMARK(DrawPlotScreenFull)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Against the fill of the screen image, as the statistics: the absolute 1 us it had over the
+// 0.18 ms of the fill.
 const bool registered = [] {
-    AddFigure({"NiceAxisRange", "NiceAxisRangeCall", 1});
+    AddFigure({"NiceAxisRange", "NiceAxisRangeCall", 0.0055, FillFloor});
+    for (int k = 1; k <= 8; ++k)
+        AddFloor("DrawPlotScreenFull/" + std::to_string(k), "the full DrawPlotScreen of the same plot");
     return true;
 }();
 

@@ -32,7 +32,7 @@ BENCHMARK(PlotCursorStep)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kM
 const bool registered = [] {
     for (int k = 1; k <= 8; ++k) {
         const std::string plot = std::to_string(k);
-        AddFigure({"plot cursor: one gscroll step, plot " + plot + ", vs full DrawPlotScreen",
+        AddFigure({"plot cursor: one gscroll step, plot " + plot,
                    "PlotCursorStep/" + plot,
                    0.1,
                    "DrawPlotScreenFull/" + plot});

@@ -1,8 +1,10 @@
+#include "BenchFloors.h"
 #include "BenchMain.h"
 #include "BenchSeasons.h"
-#include "draw/QtPrinterPage.h"
+#include "draw/PdfPrinterPage.h"
 #include "editor/EditorCursor.h"
 #include "editor/GameListPrintout.h"
+#include "floors/FloorPdf.h"
 #include "plots/PlotPrintout.h"
 #include "results/OpponentFigures.h"
 #include "results/OpponentList.h"
@@ -33,14 +35,23 @@ void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printout.pdf"));
+    const QString floorPath = dir.filePath(QStringLiteral("floor.pdf"));
+    double floor = 0;
     for (auto _ : state) {
-        auto page = QtPrinterPage::forPdfFile(path);
-        if (!print(*page) || !page->errorString().isEmpty()) {
+        floor += SecondsOf([&] { WriteFloorPdf(floorPath); });
+        bool printed = true;
+        state.SetIterationTime(SecondsOf([&] {
+            QString error;
+            auto page = CreatePdfPage(path, Paper::A4, ExistingFile::Replace, error);
+            printed = page && print(*page) && page->errorString().isEmpty();
+            page.reset();
+        }));
+        if (!printed) {
             state.SkipWithError("the printout failed");
             break;
         }
-        page.reset();
     }
+    ReportFloorBeside(state, PdfFloor, floor);
 }
 
 void PrintSummaryPdf(benchmark::State &state)
@@ -49,7 +60,7 @@ void PrintSummaryPdf(benchmark::State &state)
     const SummaryFigures figures = SummaryFiguresFor(program.season, program.stats);
     PrintToPdf(state, [&](PrinterPage &page) { return PrintTeamSummary(page, figures, program.file.FileTitle); });
 }
-BENCHMARK(PrintSummaryPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintSummaryPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintGameListPdf(benchmark::State &state)
 {
@@ -59,7 +70,7 @@ void PrintGameListPdf(benchmark::State &state)
         return PrintGameList(page, program.season, program.file.FileTitle);
     });
 }
-BENCHMARK(PrintGameListPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintGameListPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintOpponentPdf(benchmark::State &state)
 {
@@ -73,7 +84,7 @@ void PrintOpponentPdf(benchmark::State &state)
         return PrintOpponentResults(page, program.season, program.file.FileTitle, results);
     });
 }
-BENCHMARK(PrintOpponentPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintOpponentPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PrintPlotPdf(benchmark::State &state)
 {
@@ -82,14 +93,21 @@ void PrintPlotPdf(benchmark::State &state)
     ChoosePlot(plot, int(state.range(0)), program.stats);
     PrintToPdf(state, [&](PrinterPage &page) { return PrintPlot(page, plot, program.stats, program.file.FileTitle); });
 }
-BENCHMARK(PrintPlotPdf)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintPlotPdf)->DenseRange(1, 8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The absolute 50 ms every printout had, over the 2.5 ms of the one-page PDF on the machine of
+// the README's table.
+constexpr double PrintoutTarget = 20;
 
 const bool registered = [] {
-    AddFigure({"printout to PDF: summary", "PrintSummaryPdf", 50000});
-    AddFigure({"printout to PDF: game list", "PrintGameListPdf", 50000});
-    AddFigure({"printout to PDF: opponent", "PrintOpponentPdf", 50000});
+    AddFigure({"printout to PDF: summary", "PrintSummaryPdf", PrintoutTarget, PdfFloor});
+    AddFigure({"printout to PDF: game list", "PrintGameListPdf", PrintoutTarget, PdfFloor});
+    AddFigure({"printout to PDF: opponent", "PrintOpponentPdf", PrintoutTarget, PdfFloor});
     for (int k = 1; k <= 8; ++k)
-        AddFigure({"printout to PDF: plot " + std::to_string(k), "PrintPlotPdf/" + std::to_string(k), 50000});
+        AddFigure({"printout to PDF: plot " + std::to_string(k),
+                   "PrintPlotPdf/" + std::to_string(k),
+                   PrintoutTarget,
+                   PdfFloor});
     return true;
 }();
 

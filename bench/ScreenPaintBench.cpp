@@ -1,3 +1,4 @@
+#include "BenchFloors.h"
 #include "BenchMain.h"
 #include "BenchWindow.h"
 
@@ -57,11 +58,24 @@ void PaintScreenOf(benchmark::State &state, const ScreenCase &c)
     }
     if (!CheckFullCanvas(state, w))
         return;
+    // The floor beside each paint: the canvas image filled once, as the paint's own clearing
+    // fills it. Filled once before, so the timed fill finds the image where the paint finds it:
+    // in the cache, not wherever showing the last picture left it.
+    double floor = 0;
     for (auto _ : state) {
+        w.window().canvas().clear();
+        floor += SecondsOf([&] { w.window().canvas().clear(); });
         TimeIteration(state, [&] { w.window().RepaintNow(); });
         BenchWindow::settle();
     }
+    ReportFloorBeside(state, PaintFillFloor, floor);
 }
+
+// The editor's full paint at most 4 fills of the screen image; the others at the absolute 4 ms
+// they had over the 0.4 ms such a fill took beside the paints on the machine of the README's
+// table (the median over every screen in four runs).
+constexpr double EditorPaintTarget = 4;
+constexpr double PaintTarget = 10;
 
 const bool registered = [] {
     for (const ScreenCase &c : Cases()) {
@@ -69,7 +83,10 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State &state) { PaintScreenOf(state, c); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
-        AddFigure({"full PaintScreen: " + c.label, name, 4000});
+        AddFigure({"full PaintScreen: " + c.label,
+                   name,
+                   c.screen == ScreenCode::Editor ? EditorPaintTarget : PaintTarget,
+                   PaintFillFloor});
     }
     return true;
 }();

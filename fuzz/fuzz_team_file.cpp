@@ -38,6 +38,7 @@ void CheckAccepted(const Season &s)
             // What the writer could not put back between quotes must never be accepted.
             FUZZ_CHECK(!text->contains(u'"'));
             FUZZ_CHECK(!text->contains(u'\r') && !text->contains(u'\n'));
+            FUZZ_CHECK(text->size() <= MaxTeamFileText);
         }
     }
     // The sentinel row and every row the file did not hold stay blank: nothing is stored
@@ -61,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const Season &season = std::get<Season>(result);
     CheckAccepted(season);
+    // The save's own check agrees with the reader: what was read can be saved again.
+    FUZZ_CHECK(!CheckSeasonStorable(season).has_value());
 
     const QByteArray written = WriteTeamFileBytes(season);
     auto again = ReadTeamFileBytes(written);

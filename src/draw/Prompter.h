@@ -3,6 +3,8 @@
 #include <optional>
 #include <QString>
 
+class QDialog;
+
 // Message box answers, as the program's commands compare them.
 enum PromptAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
 
@@ -31,4 +33,7 @@ public:
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> saveFileName(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> openFileName(const FileDialogRequest &request) = 0;
+    // Runs one of the program's own modal dialogs (the import preview); returns its result
+    // (QDialog::Accepted or Rejected).
+    virtual int runDialog(QDialog &dialog) = 0;
 };

@@ -37,6 +37,15 @@ void QtCanvas::resize(QSize deviceSize)
     clear();
 }
 
+QImage QtCanvas::takeImage()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    QImage picture = std::move(m_image);
+    resize(QSize(1, 1));
+    return picture;
+}
+
 void QtCanvas::beginPainter()
 {
     m_painter.begin(&m_image);

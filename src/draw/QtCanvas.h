@@ -21,6 +21,9 @@ public:
     // A new image of that size, cleared to the background colour. The drawing state is kept.
     void resize(QSize deviceSize);
     const QImage &image() const { return m_image; }
+    // Ends the drawing and hands the picture over without a copy; the canvas is then blank
+    // and the size of one pixel until resized.
+    QImage takeImage();
     double scaleX() const { return m_sx; }
     double scaleY() const { return m_sy; }
     double dpi() const { return m_dpi; }

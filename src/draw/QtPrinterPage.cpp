@@ -2,11 +2,10 @@
 
 #include "draw/QtPenStyle.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPen>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -17,36 +16,22 @@ QPageLayout::Orientation ToQt(PrinterPage::Orientation o)
 
 } // namespace
 
-std::unique_ptr<QtPrinterPage> QtPrinterPage::forPdfFile(const QString &path)
+QtPrinterPage::QtPrinterPage(std::unique_ptr<PageDevice> device)
+    : m_device(std::move(device))
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    return std::make_unique<QtPrinterPage>(std::move(printer));
-}
-
-std::unique_ptr<QtPrinterPage> QtPrinterPage::forPrinter(const QString &printerName)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-    return std::make_unique<QtPrinterPage>(std::move(printer));
-}
-
-QtPrinterPage::QtPrinterPage(std::unique_ptr<QPrinter> printer)
-    : m_printer(std::move(printer))
-{
-    m_printer->setResolution(int(Twips));
-    m_printer->setCreator(QStringLiteral("Scorewell"));
-    m_printer->setDocName(QStringLiteral("Scorewell Team Results"));
     // A driver may keep its own resolution; the page still speaks twips.
-    m_scale = m_printer->resolution() / Twips;
+    m_scale = double(m_device->resolution()) / Twips;
     m_orientation = m_pageOrientation
-            = m_printer->pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
+            = m_device->device().pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
 
     m_font = QFont(QStringLiteral("Courier New"));
     m_font.setStyleHint(QFont::TypeWriter);
     m_font.setFixedPitch(true);
     m_font.setPointSizeF(12.0);
-    const QFontMetricsF fm(m_font, m_printer.get());
+    // At 1440 dots per inch there is no pixel grid to fit the glyphs to, and running the font's
+    // hinting program for every glyph costs more than the rest of the text.
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF fm(m_font, &m_device->device());
     m_charWidth = m_fontCharWidth = fm.horizontalAdvance(QLatin1Char('0')) / m_scale;
     m_lineHeight = m_fontLineHeight = fm.height() / m_scale;
     m_ascent = fm.ascent() / m_scale;
@@ -54,29 +39,37 @@ QtPrinterPage::QtPrinterPage(std::unique_ptr<QPrinter> printer)
 
 QtPrinterPage::~QtPrinterPage()
 {
-    if (m_painter.isActive())
+    // A job that never reached its end is dropped, not sent half printed.
+    if (m_painter.isActive()) {
+        m_device->abandon();
         m_painter.end();
+    }
 }
 
 double QtPrinterPage::pageWidth() const
 {
-    QPageLayout layout = m_printer->pageLayout();
+    QPageLayout layout = m_device->device().pageLayout();
     layout.setOrientation(ToQt(m_orientation));
-    return layout.paintRectPixels(int(Twips)).width();
+    return layout.paintRectPixels(Twips).width();
 }
 
 double QtPrinterPage::pageHeight() const
 {
-    QPageLayout layout = m_printer->pageLayout();
+    QPageLayout layout = m_device->device().pageLayout();
     layout.setOrientation(ToQt(m_orientation));
-    return layout.paintRectPixels(int(Twips)).height();
+    return layout.paintRectPixels(Twips).height();
+}
+
+QPageLayout QtPrinterPage::pageLayout() const
+{
+    return m_device->device().pageLayout();
 }
 
 void QtPrinterPage::setOrientation(Orientation orientation)
 {
     m_orientation = orientation;
     if (!m_started) {
-        m_printer->setPageOrientation(ToQt(orientation));
+        m_device->device().setPageOrientation(ToQt(orientation));
         m_pageOrientation = orientation;
     }
 }
@@ -87,12 +80,9 @@ bool QtPrinterPage::ready()
         return false;
     if (!m_started) {
         m_started = true;
-        if (!m_painter.begin(m_printer.get())) {
+        if (!m_painter.begin(&m_device->device())) {
             m_failed = true;
-            const QString file = m_printer->outputFileName();
-            m_error = file.isEmpty()
-                    ? QStringLiteral("The printer %1 could not be started.").arg(m_printer->printerName())
-                    : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
+            m_error = m_device->startError();
             return false;
         }
         m_pageOrientation = m_orientation;
@@ -100,10 +90,10 @@ bool QtPrinterPage::ready()
     if (m_pendingPage) {
         m_pendingPage = false;
         if (m_orientation != m_pageOrientation) {
-            m_printer->setPageOrientation(ToQt(m_orientation));
+            m_device->device().setPageOrientation(ToQt(m_orientation));
             m_pageOrientation = m_orientation;
         }
-        if (!m_printer->newPage()) {
+        if (!m_device->device().newPage()) {
             m_failed = true;
             m_error = QStringLiteral("The printer could not start a new page.");
             return false;
@@ -193,17 +183,19 @@ bool QtPrinterPage::endDocument()
     m_pendingPage = false;
     m_ended = true;
     if (m_failed) {
-        if (m_painter.isActive())
+        if (m_painter.isActive()) {
+            m_device->abandon();
             m_painter.end();
+        }
         return false;
     }
-    const bool ok = m_painter.end();
-    if (!ok || m_printer->printerState() == QPrinter::Error) {
+    if (!m_painter.end()) {
         m_failed = true;
-        const QString file = m_printer->outputFileName();
-        m_error = file.isEmpty()
-                ? QStringLiteral("The printer reported an error.")
-                : QStringLiteral("The file %1 could not be written.").arg(QFileInfo(file).absoluteFilePath());
+        m_error = QStringLiteral("The printer reported an error.");
+        return false;
+    }
+    if (!m_device->finish(m_error)) {
+        m_failed = true;
         return false;
     }
     return true;

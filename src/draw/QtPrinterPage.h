@@ -4,23 +4,38 @@
 
 #include <memory>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 
-// The real printer page: a QPrinter at 1440 dots per inch, so page units are twips. Text is
-// set in "Courier New" 12 points and laid out by character columns of that font. The painter
-// starts with the first output, so an orientation chosen before it shapes the first page.
+class QPagedPaintDevice;
+
+// What a QtPrinterPage paints on: a printer or a PDF file.
+class PageDevice
+{
+public:
+    virtual ~PageDevice() = default;
+    virtual QPagedPaintDevice &device() = 0;
+    // Dots per inch the device was set to.
+    virtual int resolution() const = 0;
+    // Why the painter could not start on it.
+    virtual QString startError() const = 0;
+    // Called once the painter has ended the last page: false with `error` set when the job
+    // did not reach the printer or the file.
+    virtual bool finish(QString &error) = 0;
+    // Called instead, before the painter ends, when the job is dropped unfinished.
+    virtual void abandon() { }
+};
+
+// The printer page of the printouts, painted with QPainter at 1440 dots per inch, so device
+// units are twips. Text is set in "Courier New" 12 points and laid out by character columns
+// of that font. The painter starts with the first output, so an orientation chosen before it
+// shapes the first page.
 class QtPrinterPage : public PrinterPage
 {
 public:
-    static constexpr double Twips = 1440.0;
+    static constexpr int Twips = 1440;
 
-    // Prints into a PDF file at `path` (written when the first output starts).
-    static std::unique_ptr<QtPrinterPage> forPdfFile(const QString &path);
-    // Prints on the system printer of that name.
-    static std::unique_ptr<QtPrinterPage> forPrinter(const QString &printerName);
-
-    explicit QtPrinterPage(std::unique_ptr<QPrinter> printer);
+    explicit QtPrinterPage(std::unique_ptr<PageDevice> device);
     ~QtPrinterPage() override;
 
     double pageWidth() const override;
@@ -52,7 +67,8 @@ public:
     // Width of one character column and height of one text line, in twips.
     double characterWidth() const { return m_charWidth; }
     double lineHeight() const { return m_lineHeight; }
-    QPrinter &printer() { return *m_printer; }
+    int resolution() const { return m_device->resolution(); }
+    QPageLayout pageLayout() const;
 
 private:
     // Starts the painter (and the job) if it has not started; false when it cannot.
@@ -61,7 +77,7 @@ private:
     QPointF toDevice(double x, double y) const { return {x * m_scale, y * m_scale}; }
     void breakPageIfFull();
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PageDevice> m_device;
     QPainter m_painter;
     QFont m_font;
     double m_scale = 1.0; // device dots per twip

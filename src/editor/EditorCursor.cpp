@@ -111,13 +111,19 @@ QString EditBoxText(const Season &s, int field, int g)
     }
 }
 
+bool IsStorableTextChar(QChar c)
+{
+    // A line break would end the file's line inside the text; no control character is typed.
+    return c != u'"' && c.category() != QChar::Other_Control && IsCp1252Storable(c);
+}
+
 bool FieldAcceptsChar(int field, QChar c)
 {
     switch (field) {
     case EditorField::Date:
     case EditorField::Opponent:
     case EditorField::Note:
-        return c != u'"' && IsCp1252Storable(c);
+        return c == u'\b' || IsStorableTextChar(c);
     case EditorField::Us:
     case EditorField::Them:
         return (c >= u'0' && c <= u'9') || c == u'\b';
@@ -131,7 +137,7 @@ QString StorableText(const QString &text)
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        if (c != u'"' && IsCp1252Storable(c))
+        if (IsStorableTextChar(c))
             out += c;
     return out;
 }

@@ -55,7 +55,10 @@ QString EditBoxText(const Season &season, int field, int g);
 // Whether a typed character may go into the box of `field` (not for the H/A field, which
 // takes no typing). Backspace counts as a character here.
 bool FieldAcceptsChar(int field, QChar c);
-// Drops the characters a team file text cannot hold (the double quote among them).
+// Whether a text box keeps the character: one a team file text can hold, neither the double
+// quote nor a control character (line breaks and tabs among them).
+bool IsStorableTextChar(QChar c);
+// Drops the characters IsStorableTextChar refuses, as a paste would otherwise bring them in.
 QString StorableText(const QString &text);
 // A score box's text as stored: -1 for a blank text, else the value of the digits at its start
 // (after any leading spaces, 0 when there are none), at most 999.

@@ -346,7 +346,9 @@ bool EditorScreen::eventFilter(QObject *watched, QEvent *event)
     QString typed = k->text();
     if (key == Qt::Key_Backspace)
         typed = QStringLiteral("\b");
-    if (typed.isEmpty())
+    // Delete and Escape come with control characters as their text, yet type nothing: the box's
+    // own editing takes them and never inserts a control character.
+    if (typed.isEmpty() || (typed != QLatin1String("\b") && typed.front().category() == QChar::Other_Control))
         return false;
     if (m_ed.EditField == EditorField::HomeAway) {
         if (typed == QStringLiteral(" "))

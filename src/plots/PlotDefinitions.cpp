@@ -63,3 +63,19 @@ PlotDefinition LoadPlotDefinition(int k)
     d.SeriesColor = {0, PaletteIndex::LightBlue, PaletteIndex::LightRed};
     return d;
 }
+
+QString PlotButtonCaption(int i)
+{
+    static const char *const Captions[PlotCount + 1] = {
+            "&Overall Winning Percentage",
+            "Overall &Games Over 0.500",
+            "Overall Win/Loss &Streaks",
+            "Home/Away Winning &Percentages",
+            "&Home Win/Loss Streaks",
+            "&Away Win/Loss Streaks",
+            "&Team/Opponent Scores",
+            "&Margin of Victory",
+            "&Exit Plots",
+    };
+    return QString::fromLatin1(Captions[i >= 0 && i <= PlotCount ? i : PlotCount]);
+}

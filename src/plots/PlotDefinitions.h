@@ -29,3 +29,7 @@ inline constexpr int PlotCount = 8;
 
 // The definition of plot k, 1..8 (plot 1 for anything else).
 PlotDefinition LoadPlotDefinition(int k);
+
+// The caption of the plots menu's button plot_title(i), i = 0..8, its access key marked with
+// "&": buttons 0 to 7 choose plots 1 to 8, button 8 leaves the plots.
+QString PlotButtonCaption(int i);

@@ -4,6 +4,7 @@
 #include "draw/Color.h"
 #include "draw/LayoutScale.h"
 #include "draw/ScrollBarStyle.h"
+#include "plots/PanelLabels.h"
 #include "plots/PlotPrintout.h"
 #include "results/PrintFrame.h"
 
@@ -13,52 +14,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-namespace {
-
-const char *const PlotCaptions[9] = {
-        "&Overall Winning Percentage",
-        "Overall &Games Over 0.500",
-        "Overall Win/Loss &Streaks",
-        "Home/Away Winning &Percentages",
-        "&Home Win/Loss Streaks",
-        "&Away Win/Loss Streaks",
-        "&Team/Opponent Scores",
-        "&Margin of Victory",
-        "&Exit Plots",
-};
-
-struct LabelPlace
-{
-    double left;
-    double top;
-    const char *widthOf; // null: `width` units
-    double width;
-};
-
-// plabel(0..22) where the panel wants them; the third column (10, 13, 16) is set per plot.
-// The series values (6, 7) are a unit wider either side than the panel's 40 units around the
-// same middle: a value such as 0.500 is a little wider than 40 units on a 4:3 screen.
-const LabelPlace LabelPlaces[23] = {
-        {552, 28, "000", 0},      {584, 28, "Home", 0},     {552, 42, "00/00/00", 0}, {488, 56, nullptr, 144},
-        {520, 70, "W ", 0},       {540, 70, "000-000", 0},  {591, 98, nullptr, 42},   {591, 112, nullptr, 42},
-        {508, 154, "000", 0},     {552, 154, "000", 0},     {584, 154, "(0.000)", 0}, {508, 182, "000", 0},
-        {552, 182, "000", 0},     {584, 182, "(0.000)", 0}, {508, 210, "000", 0},     {552, 210, "000", 0},
-        {584, 210, "(0.000)", 0}, {564, 238, "W ", 0},      {564, 252, "W ", 0},      {564, 266, "W ", 0},
-        {592, 238, "000", 0},     {592, 252, "000", 0},     {592, 266, "000", 0},
-};
-
-bool IsCyanLabel(int i)
-{
-    return i == 1 || i == 4 || (i >= 17 && i <= 19);
-}
-
-bool IsThirdColumn(int i)
-{
-    return i == 10 || i == 13 || i == 16;
-}
-
-} // namespace
-
 PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     : m_state(state)
     , m_host(host)
@@ -67,7 +22,7 @@ PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     const double base = host.baseFontSize();
 
     for (int i = 0; i < 9; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(PlotCaptions[i]), parent);
+        auto *b = new QPushButton(PlotButtonCaption(i), parent);
         b->setObjectName(QStringLiteral("plot_title(%1)").arg(i));
         StyleControl(b, -1, -1, QStringLiteral("Arial"), 0.9 * base, true);
         if (i < 8)
@@ -106,16 +61,13 @@ PlotsScreen::PlotsScreen(ProgramState &state, ScreenHost &host)
     m_gscroll->installEventFilter(this);
     connect(m_gscroll, &QScrollBar::valueChanged, this, [this](int v) { gscrollChanged(v); });
 
-    for (int i = 0; i < 23; ++i) {
+    const auto noWidths = [](const QString &) { return 0.0; };
+    for (int i = 0; i < PanelLabelCount; ++i) {
+        const PanelLabelPlace place = PanelLabelPlaceFor(i, false, noWidths);
         auto *l = new QLabel(parent);
         l->setObjectName(QStringLiteral("plabel(%1)").arg(i));
-        StyleControl(l,
-                     PaletteIndex::Black,
-                     IsCyanLabel(i) ? PaletteIndex::LightCyan : PaletteIndex::White,
-                     QStringLiteral("Arial"),
-                     base);
-        // Text at the top of the label, as the panel's own texts stand at the top of their rows.
-        l->setAlignment((i <= 7 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop);
+        StyleControl(l, PaletteIndex::Black, place.color, QStringLiteral("Arial"), base);
+        l->setAlignment((place.centred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop);
         l->setContentsMargins(0, 0, 0, 0);
         l->setTextFormat(Qt::PlainText);
         l->hide();
@@ -131,17 +83,11 @@ void PlotsScreen::placeLabels()
     QWidget *canvas = m_host.canvasWidget();
     const double scale = std::max(1, canvas->width()) / Canvas::Width;
     const QFontMetricsF fm(m_plabel[0]->font());
-    auto widthOf = [&](const char *text) { return fm.horizontalAdvance(QString::fromLatin1(text)) / scale; };
+    auto widthOf = [&](const QString &text) { return fm.horizontalAdvance(text) / scale; };
     const bool ties = m_state.season.TrackTies == 1;
-    for (int i = 0; i < 23; ++i) {
-        const LabelPlace &p = LabelPlaces[i];
-        double left = p.left;
-        double width = p.widthOf ? widthOf(p.widthOf) : p.width;
-        if (IsThirdColumn(i) && ties) {
-            left = 604;
-            width = widthOf("000");
-        }
-        m_host.placeControl(m_plabel[static_cast<std::size_t>(i)], left, p.top, width, 14);
+    for (int i = 0; i < PanelLabelCount; ++i) {
+        const PanelLabelPlace p = PanelLabelPlaceFor(i, ties, widthOf);
+        m_host.placeControl(m_plabel[static_cast<std::size_t>(i)], p.left, p.top, p.width, p.height);
     }
 }
 
@@ -219,10 +165,8 @@ void PlotsScreen::plotTitleClicked(int i)
 
     for (QPushButton *b : m_plotDone)
         b->show();
-    for (QLabel *l : m_plabel)
-        l->show();
-    if (m_plot.def.SeriesCount == 1)
-        m_plabel[7]->hide();
+    for (int i = 0; i < PanelLabelCount; ++i)
+        m_plabel[static_cast<std::size_t>(i)]->setVisible(PanelLabelShown(i, m_plot.def));
 
     m_gscroll->setMaximum(stats.PlayedGames);
     m_gscroll->setValue(stats.PlayedGames);

@@ -2,6 +2,7 @@
 
 #include "draw/Screen.h"
 #include "draw/ScreenHost.h"
+#include "plots/PanelLabels.h"
 #include "plots/PlotRender.h"
 #include "plots/PlotSeries.h"
 #include "results/ProgramState.h"
@@ -50,5 +51,5 @@ private:
     std::array<QPushButton *, 9> m_plotTitle {};
     std::array<QPushButton *, 2> m_plotDone {};
     QScrollBar *m_gscroll = nullptr;
-    std::array<QLabel *, 23> m_plabel {};
+    std::array<QLabel *, PanelLabelCount> m_plabel {};
 };

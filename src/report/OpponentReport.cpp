@@ -12,10 +12,15 @@ ReportOutcome ReportOpponent(ReportJob &job, PrinterPage &page)
     if (const auto refusal = OpponentsRefusal(choice))
         return {ReportExit::NothingToPrint, refusal->message};
 
-    // Stored names may carry the editor's padding, which nobody types on a command line.
+    // Stored names may carry the editor's padding, which nobody types on a command line; a name
+    // given as stored picks that one of names that differ in trailing spaces only.
     int position = 0;
     for (int k = 1; k <= choice.OpponentCount && position == 0; ++k)
-        if (WithoutTrailingSpaces(OpponentAt(choice, k)) == job.argument)
+        if (OpponentAt(choice, k) == job.argument)
+            position = k;
+    const QString wanted = WithoutTrailingSpaces(job.argument);
+    for (int k = 1; k <= choice.OpponentCount && position == 0; ++k)
+        if (WithoutTrailingSpaces(OpponentAt(choice, k)) == wanted)
             position = k;
     if (position == 0) {
         QString message = QStringLiteral("no opponent \"%1\" in this season; its opponents are:").arg(job.argument);

@@ -1,34 +1,101 @@
 #include "report/Report.h"
 
 #include "draw/RecordingPrinterPage.h"
+#include "exchange/SeasonJson.h"
+#include "files/WholeFile.h"
+#include "report/CsvReport.h"
 #include "season/TeamFile.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 namespace {
 
-const char *const Usage = "usage: scorewell-report [--pdf OUT.pdf] --summary FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf] --games FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf] --opponent NAME FILE.fyt\n"
-                          "       scorewell-report [--pdf OUT.pdf] --plot N FILE.fyt\n"
-                          "Prints a Scorewell printout of a team file: its text on standard output, or the\n"
-                          "printed pages into OUT.pdf.\n";
+const char *const Usage
+        = "usage: scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --summary FILE.fyt\n"
+          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --games FILE.fyt\n"
+          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --opponent NAME FILE.fyt\n"
+          "       scorewell-report [--pdf OUT.pdf [--paper a4|letter]] --plot N FILE.fyt\n"
+          "       scorewell-report --csv FILE.fyt\n"
+          "       scorewell-report --json FILE.fyt\n"
+          "       scorewell-report --html OUT.html FILE.fyt\n"
+          "       scorewell-report --png OUT.png [--size WxH] (--summary | --opponent NAME | --plot N) FILE.fyt\n"
+          "       scorewell-report --svg OUT.svg [--size WxH] (--summary | --opponent NAME | --plot N) FILE.fyt\n"
+          "Prints a Scorewell printout of a team file: its text on standard output, or the\n"
+          "printed pages into OUT.pdf, on Letter paper where the locale measures in US units\n"
+          "and A4 elsewhere unless --paper says which. NAME is an opponent as stored, with or\n"
+          "without its trailing spaces; N is 1 to 8.\n"
+          "Shares a team file: the game list as CSV (UTF-8) or the season as JSON on standard\n"
+          "output, the season as one web page in OUT.html, or a screen's picture as the program\n"
+          "draws it, 1920 x 1080 unless --size says otherwise. An output file is replaced only\n"
+          "by a complete one, and never the team file itself.\n"
+          "\"--\" ends the options.\n"
+          "Exit status: 0 done; 1 the team file could not be read or the output could not be\n"
+          "written; 2 nothing to print or draw; 64 usage error.\n";
 
-struct Mode
+ReportOutcome (*PrintoutBody(ReportPrintout printout))(ReportJob &, PrinterPage &)
 {
-    const char *option;
-    bool takesArgument;
-    ReportOutcome (*print)(ReportJob &, PrinterPage &);
-};
+    switch (printout) {
+    case ReportPrintout::Games:
+        return ReportGames;
+    case ReportPrintout::Opponent:
+        return ReportOpponent;
+    case ReportPrintout::Plot:
+        return ReportPlot;
+    case ReportPrintout::Summary:
+        break;
+    }
+    return ReportSummary;
+}
 
-const Mode Modes[] = {
-        {"--summary", false, ReportSummary},
-        {"--games", false, ReportGames},
-        {"--opponent", true, ReportOpponent},
-        {"--plot", true, ReportPlot},
-};
+int Failed(QTextStream &err, const QString &message, int status)
+{
+    err << message << "\n";
+    err.flush();
+    return status;
+}
 
-int UsageError(QTextStream &err, const QString &problem)
+int WrittenTo(QTextStream &out, QTextStream &err, const QString &text)
+{
+    out << text;
+    out.flush();
+    if (out.status() != QTextStream::Ok)
+        return Failed(err, QStringLiteral("scorewell-report: could not write standard output"), ReportExit::FileError);
+    return ReportExit::Ok;
+}
+
+int WrittenTo(const QString &path, QTextStream &err, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return Failed(err,
+                      QStringLiteral("scorewell-report: nothing was made for %1").arg(path),
+                      ReportExit::FileError);
+    if (const auto failure = WriteWholeFile(path, bytes, ExistingFile::Replace))
+        return Failed(err, QStringLiteral("scorewell-report: ") + CouldNotWrite(path, *failure), ReportExit::FileError);
+    return ReportExit::Ok;
+}
+
+// The screen a picture shows, as the printout options name it.
+PictureRequest PictureOf(const ReportOptions &options)
+{
+    switch (options.printout) {
+    case ReportPrintout::Opponent:
+        return {PictureScreen::Opponent, options.argument, 1};
+    case ReportPrintout::Plot: {
+        bool ok = false;
+        const int n = options.argument.trimmed().toInt(&ok);
+        return {PictureScreen::Plot, {}, ok ? n : 0};
+    }
+    case ReportPrintout::Summary:
+    case ReportPrintout::Games:
+        break;
+    }
+    return {PictureScreen::Summary, {}, 1};
+}
+
+} // namespace
+
+int ReportUsageError(QTextStream &err, const QString &problem)
 {
     if (!problem.isEmpty())
         err << "scorewell-report: " << problem << "\n";
@@ -37,99 +104,96 @@ int UsageError(QTextStream &err, const QString &problem)
     return ReportExit::Usage;
 }
 
-} // namespace
-
-int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err, const ReportDrawing *drawing)
 {
-    QString pdfPath;
-    const Mode *mode = nullptr;
-    QString modeArgument;
-    QString file;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            out << Usage;
-            out.flush();
-            return ReportExit::Ok;
-        }
-        if (a == QLatin1String("--pdf")) {
-            if (++i >= arguments.size())
-                return UsageError(err, QStringLiteral("--pdf needs a file name"));
-            pdfPath = arguments[i];
-            continue;
-        }
-        const Mode *found = nullptr;
-        for (const Mode &m : Modes)
-            if (a == QLatin1String(m.option))
-                found = &m;
-        if (found) {
-            if (mode)
-                return UsageError(err, QStringLiteral("choose one printout"));
-            mode = found;
-            if (found->takesArgument) {
-                if (++i >= arguments.size())
-                    return UsageError(err, QStringLiteral("%1 needs a value").arg(a));
-                modeArgument = arguments[i];
-            }
-            continue;
-        }
-        if (a.startsWith(QLatin1String("--")))
-            return UsageError(err, QStringLiteral("unknown option %1").arg(a));
-        if (!file.isEmpty())
-            return UsageError(err, QStringLiteral("one team file only"));
-        file = a;
-    }
-    if (!mode)
-        return UsageError(err, QStringLiteral("choose a printout"));
-    if (file.isEmpty())
-        return UsageError(err, QStringLiteral("name a team file"));
+    const auto parsed = ParseReportArguments(arguments);
+    if (const auto *usage = std::get_if<ReportUsage>(&parsed))
+        return ReportUsageError(err, usage->problem);
+    return RunReport(std::get<ReportOptions>(parsed), out, err, drawing);
+}
 
-    ProgramState state;
-    const OpenTarget target = OpenTargetFor(file);
-    auto read = ReadTeamFileFrom(target.filePath);
-    if (auto *e = std::get_if<TeamFileError>(&read)) {
-        err << "File Open Error: " << e->description << "\n";
-        err.flush();
-        return ReportExit::FileError;
-    }
-    state.season = std::move(std::get<Season>(read));
-    state.file.FilePath = target.filePath;
-    state.file.FileTitle = target.fileTitle;
-
-    ReportJob job {state, modeArgument};
-    if (pdfPath.isEmpty()) {
-        RecordingPrinterPage page;
-        const ReportOutcome outcome = mode->print(job, page);
-        if (outcome.status != ReportExit::Ok) {
-            if (outcome.status == ReportExit::Usage)
-                return UsageError(err, outcome.message);
-            err << outcome.message << "\n";
-            err.flush();
-            return outcome.status;
-        }
-        out << page.text();
+int RunReport(const ReportOptions &options, QTextStream &out, QTextStream &err, const ReportDrawing *drawing)
+{
+    if (options.help) {
+        out << Usage;
         out.flush();
         return ReportExit::Ok;
     }
-    QString error;
-    std::unique_ptr<PrinterPage> page = OpenPdfPage(pdfPath, error);
-    if (!page) {
-        err << "scorewell-report: " << error << "\n";
-        err.flush();
-        return ReportExit::FileError;
+
+    ProgramState state;
+    const OpenTarget target = OpenTargetFor(options.file);
+    auto read = ReadTeamFileFrom(target.filePath);
+    if (auto *e = std::get_if<TeamFileError>(&read))
+        return Failed(err, QStringLiteral("File Open Error: ") + e->description, ReportExit::FileError);
+    state.season = std::move(std::get<Season>(read));
+    state.file.FilePath = target.filePath;
+    state.file.FileTitle = target.fileTitle;
+    // An output over the team file would lose the season.
+    if (!options.outPath.isEmpty() && IsSameFile(options.outPath, target.filePath))
+        return ReportUsageError(err, QStringLiteral("%1 is the team file itself").arg(options.outPath));
+    if (ApplicationFor(options) == ReportApplication::Gui && !drawing)
+        return Failed(err,
+                      QStringLiteral("scorewell-report: this program cannot draw its pictures, pages and PDF files"),
+                      ReportExit::FileError);
+
+    switch (options.output) {
+    case ReportOutput::Csv:
+        WriteCsvReport(state.season, out);
+        return ReportExit::Ok;
+    case ReportOutput::Json:
+        return WrittenTo(out,
+                         err,
+                         QString::fromUtf8(SeasonJson(ShareSeason(state.season, target.fileTitle, state.stats))));
+    case ReportOutput::Html:
+        return WrittenTo(options.outPath, err, drawing->webPage(state.season, target.fileTitle, state.stats));
+    case ReportOutput::Png:
+    case ReportOutput::Svg: {
+        const auto picture = ScreenPictureFor(state.season, state.stats, PictureOf(options));
+        if (const auto *problem = std::get_if<PictureProblem>(&picture)) {
+            if (problem->kind == PictureProblem::BadRequest)
+                return ReportUsageError(err, problem->message);
+            return Failed(err, problem->message, ReportExit::NothingToPrint);
+        }
+        const ScreenPicture &p = std::get<ScreenPicture>(picture);
+        const QSize size = options.size.value_or(QSize(1920, 1080));
+        const auto draw = options.output == ReportOutput::Png ? drawing->png : drawing->svg;
+        return WrittenTo(options.outPath, err, draw(p, state.season, state.stats, size));
     }
-    const ReportOutcome outcome = mode->print(job, *page);
-    if (outcome.status != ReportExit::Ok) {
+    case ReportOutput::Text:
+    case ReportOutput::Pdf:
+        break;
+    }
+
+    ReportJob job {state, options.argument};
+    const auto print = PrintoutBody(options.printout);
+    auto refused = [&](const ReportOutcome &outcome) {
         if (outcome.status == ReportExit::Usage)
-            return UsageError(err, outcome.message);
-        err << outcome.message << "\n";
-        err.flush();
-        return outcome.status;
+            return ReportUsageError(err, outcome.message);
+        return Failed(err, outcome.message, outcome.status);
+    };
+
+    if (options.output == ReportOutput::Text) {
+        RecordingPrinterPage page;
+        const ReportOutcome outcome = print(job, page);
+        if (outcome.status != ReportExit::Ok)
+            return refused(outcome);
+        return WrittenTo(out, err, page.text());
     }
-    if (!page->errorString().isEmpty()) {
-        err << "scorewell-report: " << page->errorString() << "\n";
-        err.flush();
-        return ReportExit::FileError;
-    }
+
+    QString error;
+    // Refused before the printout is computed for a file that cannot be written anyway.
+    std::unique_ptr<PrinterPage> page
+            = drawing->openPdf(options.outPath, options.paper.value_or(LocalePaper(QLocale())), error);
+    if (!page)
+        return Failed(err, QStringLiteral("scorewell-report: ") + error, ReportExit::FileError);
+    const ReportOutcome outcome = print(job, *page);
+    // A printout that failed on its page failed to write the file: the page says why.
+    if (outcome.status == ReportExit::FileError || (outcome.status == ReportExit::Ok && !page->errorString().isEmpty()))
+        return Failed(err,
+                      QStringLiteral("scorewell-report: ")
+                              + (page->errorString().isEmpty() ? outcome.message : page->errorString()),
+                      ReportExit::FileError);
+    if (outcome.status != ReportExit::Ok)
+        return refused(outcome);
     return ReportExit::Ok;
 }

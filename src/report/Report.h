@@ -1,6 +1,8 @@
 #pragma once
 
 #include "draw/PrinterPage.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportOptions.h"
 #include "results/ProgramState.h"
 
 #include <memory>
@@ -37,8 +39,10 @@ ReportOutcome ReportGames(ReportJob &job, PrinterPage &page);
 ReportOutcome ReportOpponent(ReportJob &job, PrinterPage &page);
 ReportOutcome ReportPlot(ReportJob &job, PrinterPage &page);
 
-// The PDF page of --pdf; null with `error` set when the file cannot be written.
-std::unique_ptr<PrinterPage> OpenPdfPage(const QString &path, QString &error);
-
-// The whole command: arguments after the program name; writes to the given streams.
-int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// The whole command on its read command line, writing to the given streams. `drawing` gives
+// the outputs that draw; without it they fail.
+int RunReport(const ReportOptions &options, QTextStream &out, QTextStream &err, const ReportDrawing *drawing);
+// The same from the arguments after the program name.
+int RunReport(const QStringList &arguments, QTextStream &out, QTextStream &err, const ReportDrawing *drawing = nullptr);
+// The usage text after the problem; the usage exit status.
+int ReportUsageError(QTextStream &err, const QString &problem);

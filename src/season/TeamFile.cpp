@@ -1,16 +1,22 @@
 #include "season/TeamFile.h"
 
+#include "files/WholeFile.h"
 #include "season/Cp1252.h"
 
 #include <limits>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-// Largest file that is read at all: a full season with long notes is far below this.
-constexpr qsizetype MaxTeamFileSize = 16 * 1024 * 1024;
+// The most characters of a file's text a message repeats; a longer one ends in "...".
+constexpr qsizetype MaxQuotedInMessage = 20;
+
+QString Shortened(QByteArrayView bytes)
+{
+    const QString text = DecodeCp1252(bytes.first(std::min(bytes.size(), MaxQuotedInMessage)));
+    return bytes.size() > MaxQuotedInMessage ? text + QStringLiteral("...") : text;
+}
 
 // A header number with its sign position and one trailing space.
 QByteArray ZoneNumber(int value)
@@ -51,8 +57,14 @@ public:
         return false;
     }
 
+    struct Number
+    {
+        long long value = 0; // capped: any value past 16 bits is too large anyway
+        QByteArrayView digits; // as in the file, with its sign
+    };
+
     // std::nullopt with `error` set when the item is not a number.
-    std::optional<long long> number(QString &error)
+    std::optional<Number> number(QString &error)
     {
         const int itemLine = m_line;
         const qsizetype start = m_pos;
@@ -70,20 +82,15 @@ public:
             ++m_pos;
         }
         if (digits == 0 || !atSeparator()) {
-            qsizetype end = start;
-            while (end < m_bytes.size() && end - start < 20 && m_bytes[end] != ',' && m_bytes[end] != '\r'
-                   && m_bytes[end] != '\n')
-                ++end;
-            error = QStringLiteral("line %1: expected a number but found \"%2\"")
-                            .arg(itemLine)
-                            .arg(DecodeCp1252(m_bytes.sliced(start, end - start)).trimmed());
+            error = QStringLiteral("line %1: expected a number but found \"%2\"").arg(itemLine).arg(foundAt(start));
             return std::nullopt;
         }
+        const QByteArrayView text = m_bytes.sliced(start, m_pos - start);
         while (m_pos < m_bytes.size() && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
             ++m_pos;
         if (m_pos < m_bytes.size() && m_bytes[m_pos] == ',')
             ++m_pos;
-        return negative ? -value : value;
+        return Number {negative ? -value : value, text};
     }
 
     std::optional<QString> text(QString &error)
@@ -131,6 +138,19 @@ public:
     }
 
 private:
+    // The item at `start` as a message quotes it: a quoted text without its own quotes, any other
+    // item to the end of its field.
+    QString foundAt(qsizetype start) const
+    {
+        const bool quoted = m_bytes[start] == '"';
+        qsizetype from = quoted ? start + 1 : start;
+        qsizetype end = from;
+        while (end < m_bytes.size() && m_bytes[end] != '\r' && m_bytes[end] != '\n'
+               && (quoted ? m_bytes[end] != '"' : m_bytes[end] != ','))
+            ++end;
+        return Shortened(m_bytes.sliced(from, end - from).trimmed());
+    }
+
     bool atSeparator() const
     {
         if (m_pos >= m_bytes.size())
@@ -170,6 +190,12 @@ std::optional<QString> FindControlByte(QByteArrayView bytes)
 
 } // namespace
 
+bool TeamFileTextHolds(QChar c)
+{
+    const char16_t u = c.unicode();
+    return IsCp1252Storable(c) && u != u'"' && (u >= 0x20 || u == u'\t');
+}
+
 QByteArray WriteTeamFileBytes(const Season &season)
 {
     QByteArray out;
@@ -197,27 +223,65 @@ QByteArray WriteTeamFileBytes(const Season &season)
     return out;
 }
 
+std::optional<QString> CheckSeasonStorable(const Season &season)
+{
+    auto outside = [](const QString &what, int value, int low, int high) -> std::optional<QString> {
+        if (value >= low && value <= high)
+            return std::nullopt;
+        return QStringLiteral("%1 %2 is outside %3 to %4").arg(what).arg(value).arg(low).arg(high);
+    };
+    if (auto e = outside(QStringLiteral("the season length"), season.NumGames, 1, Season::MaxGames))
+        return e;
+    if (auto e = outside(QStringLiteral("the tie setting"), season.TrackTies, 0, 1))
+        return e;
+    if (auto e = outside(QStringLiteral("the last played game"), season.LastResultGame, 0, season.NumGames))
+        return e;
+    // What the reader refuses in a text; a tab and the code page's unassigned bytes read back as written.
+    auto textProblem = [](const QString &text) -> std::optional<QString> {
+        const QString cannot = QStringLiteral(", which a team file cannot keep");
+        for (QChar c : text) {
+            if (c == u'"')
+                return QStringLiteral("holds a double quote") + cannot;
+            if (c == u'\r' || c == u'\n')
+                return QStringLiteral("holds a line break") + cannot;
+            if (c.unicode() < 0x20 && c != u'\t')
+                return QStringLiteral("holds a control character (code %1)").arg(c.unicode()) + cannot;
+            if (!IsCp1252Storable(c))
+                return QStringLiteral("holds the character U+%1")
+                               .arg(QString::number(c.unicode(), 16).toUpper(), 4, u'0')
+                        + cannot;
+        }
+        if (text.size() > MaxTeamFileText)
+            return QStringLiteral("is %1 characters long, more than the %2 a team file may hold")
+                    .arg(text.size())
+                    .arg(MaxTeamFileText);
+        return std::nullopt;
+    };
+    for (int g = 1; g <= season.NumGames; ++g) {
+        const auto name
+                = [g](const char *what) { return QStringLiteral("game %1's %2").arg(g).arg(QLatin1String(what)); };
+        const std::pair<const char *, const QString *> texts[]
+                = {{"date", &season.GameDate[g]}, {"opponent", &season.Opponent[g]}, {"note", &season.GameNote[g]}};
+        for (const auto &[what, text] : texts)
+            if (auto problem = textProblem(*text))
+                return QStringLiteral("%1 %2").arg(name(what), *problem);
+        if (auto e = outside(name("home/away code"), season.HomeAway[g], 0, 2))
+            return e;
+        if (auto e = outside(name("score"), season.TeamScore[g], -1, 999))
+            return e;
+        if (auto e = outside(name("opponent score"), season.OppScore[g], -1, 999))
+            return e;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> SaveTeamFileAtomic(const QString &path, const Season &season)
 {
-    const QByteArray bytes = WriteTeamFileBytes(season);
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk shows in write() itself: when the last flush fails inside
-    // commit(), Qt 6.4 still renames the cut-short file over the old one and reports success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    // A short write is retried once more, which then fails with the system's reason.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        done += n;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    // The second wall behind the editor's filters: a file that would not open again is never
+    // written over one that does.
+    if (auto problem = CheckSeasonStorable(season))
+        return problem;
+    return WriteWholeFile(path, WriteTeamFileBytes(season), ExistingFile::Replace);
 }
 
 std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
@@ -242,20 +306,27 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
         auto n = reader.number(error);
         if (!n)
             return false;
-        if (*n < std::numeric_limits<std::int16_t>::min() || *n > std::numeric_limits<std::int16_t>::max()) {
-            error = QStringLiteral("line %1: the number %2 is too large").arg(line).arg(*n);
+        if (n->value < std::numeric_limits<std::int16_t>::min()
+            || n->value > std::numeric_limits<std::int16_t>::max()) {
+            // Said with the file's own digits: a value cut to what was read would be a number
+            // the file does not hold.
+            const bool negative = n->digits.startsWith('-');
+            error = QStringLiteral("line %1: the number %2%3 is too large")
+                            .arg(line)
+                            .arg(negative ? QStringLiteral("-") : QString())
+                            .arg(Shortened(n->digits.sliced(negative ? 1 : 0)));
             return false;
         }
-        if (*n < low || *n > high) {
+        if (n->value < low || n->value > high) {
             error = QStringLiteral("line %1: %2 %3 is outside %4 to %5")
                             .arg(line)
                             .arg(name())
-                            .arg(*n)
+                            .arg(n->value)
                             .arg(low)
                             .arg(high);
             return false;
         }
-        value = *n;
+        value = n->value;
         return true;
     };
     auto fail = [&]() { return TeamFileError {error}; };
@@ -288,21 +359,32 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
         auto field = [g](const char *what) {
             return [g, what] { return QStringLiteral("game %1's %2").arg(g).arg(QLatin1String(what)); };
         };
-        auto readText = [&](QString &into) -> bool {
+        auto readText = [&](QString &into, const char *what) -> bool {
             if (!reader.skipToItem()) {
                 error = ends();
                 return false;
             }
+            const int line = reader.line();
             auto t = reader.text(error);
             if (!t)
                 return false;
+            // Far more than the editor can type: only a damaged or foreign file holds it, and
+            // every screen would have to cope with it.
+            if (t->size() > MaxTeamFileText) {
+                error = QStringLiteral("line %1: %2 is %3 characters long, more than the %4 a team file may hold")
+                                .arg(line)
+                                .arg(field(what)())
+                                .arg(t->size())
+                                .arg(MaxTeamFileText);
+                return false;
+            }
             into = std::move(*t);
             return true;
         };
         long long homeAway = 0;
         long long team = 0;
         long long opp = 0;
-        if (!readText(season.GameDate[g]) || !readText(season.Opponent[g]))
+        if (!readText(season.GameDate[g], "date") || !readText(season.Opponent[g], "opponent"))
             return fail();
         if (!readNumber(ends, 0, 2, field("home/away code"), homeAway))
             return fail();
@@ -310,7 +392,7 @@ std::variant<Season, TeamFileError> ReadTeamFileBytes(QByteArrayView bytes)
             return fail();
         if (!readNumber(ends, -1, 999, field("opponent score"), opp))
             return fail();
-        if (!readText(season.GameNote[g]))
+        if (!readText(season.GameNote[g], "note"))
             return fail();
         season.HomeAway[g] = static_cast<std::int16_t>(homeAway);
         season.TeamScore[g] = static_cast<std::int16_t>(team);

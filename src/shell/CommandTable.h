@@ -8,7 +8,7 @@
 #include <QString>
 
 // What acts without DoCommand.
-enum class DirectAction { Save, HelpContents, About };
+enum class DirectAction { Save, ImportSchedule, ExportGameList, ExportWebPage, HelpContents, About };
 
 // What a menu item or tool button runs; nothing for menus and separators.
 using ItemAction = std::variant<std::monostate, Command, DirectAction>;
@@ -84,6 +84,10 @@ inline constexpr auto CommandTable = [] {
         Separator("mnuFileBar1"),
         Item("mnuFileSave",      "Save Team File",            'S', "Ctrl+S", 2,      DirectAction::Save),
         Item("mnuFileSaveAs",    "Save Team File As",         'S', "Ctrl+A", NoTool, Command::SaveAs),
+        Separator("mnuFileBarExchange"),
+        Item("mnuFileImport",    "Import Schedule...",        'I', NoKeys,   NoTool, DirectAction::ImportSchedule),
+        Item("mnuFileExport",    "Export Game List...",       'E', NoKeys,   NoTool, DirectAction::ExportGameList),
+        Item("mnuFileExportWeb", "Export Season Web Page...", 'W', NoKeys,   NoTool, DirectAction::ExportWebPage),
         Separator("mnuFileBar2"),
         RecentFiles("mnuFileRecent"),
         RecentSeparator("mnuFileBar3"),

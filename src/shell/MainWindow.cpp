@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCommonStyle>
 #include <QDir>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -74,10 +75,35 @@ void MainWindow::choosePrompterAndPrinters()
     }
 }
 
+namespace {
+// The client area's own style. Every show and hide of the menu bar (each screen entered and
+// left) moves the client area; the window's layout then makes a geometry animation of it (of
+// no length, since nothing docks here) that is deleted only once control is back in the
+// event loop. Without an animation length in the style the layout places it at once. The
+// client area draws nothing of its own (the canvas covers it), so the plain common style does.
+class ClientAreaStyle : public QCommonStyle
+{
+public:
+    int styleHint(StyleHint hint,
+                  const QStyleOption *option,
+                  const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Widget_Animation_Duration)
+            return 0;
+        return QCommonStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
 void MainWindow::createClientArea(const StartupGeometry &start)
 {
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
+    // A widget's style reaches none of its children; the widget keeps only a guarded pointer.
+    auto *style = new ClientAreaStyle;
+    style->setParent(central);
+    central->setStyle(style);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

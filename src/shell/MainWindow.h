@@ -106,6 +106,11 @@ private:
     // The save-before question of New, Open and Exit, and the save a Yes asks for; sets
     // SaveAnswer. False when the command must stop: Cancel, or a save that did not happen.
     bool SaveBefore(const QString &title, const QString &ending);
+    // File > Import Schedule... and File > Export Game List..., from the idle state.
+    void importSchedule();
+    void exportGameList();
+    // The season in memory as one web page, into a file the user names.
+    void exportWebPage();
     bool screenIsUp() const;
     // The screen object that draws a screen code; null for the idle state and for none.
     Screen *screenFor(ScreenCode code) const;

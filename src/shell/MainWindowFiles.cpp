@@ -1,6 +1,7 @@
 // Save, Save As, and the dialog and reading of Open.
 #include "shell/MainWindow.h"
 
+#include "exchange/ExchangeCommands.h"
 #include "season/TeamFile.h"
 #include "shell/Toolbar.h"
 
@@ -16,6 +17,10 @@ bool MainWindow::SaveTeamFile(int askName)
 {
     FileState &f = m_state.file;
     m_state.window.CurrentScreen = ScreenCode::Idle;
+    // The name chosen becomes the file's only once the save has worked: after a failed Save As
+    // the next Save still goes to the file that was open, and the caption still names it.
+    QString path = f.FilePath;
+    QString title = f.FileTitle;
     if (askName == 1 || f.FileTitle == QLatin1String("NEW")) {
         FileDialogRequest request;
         request.title = QStringLiteral("Save Team File As");
@@ -28,23 +33,25 @@ bool MainWindow::SaveTeamFile(int askName)
         const auto chosen = m_prompter->saveFileName(request);
         if (!chosen)
             return false;
-        f.FilePath = *chosen;
-        f.FileTitle = FileTitleOfPath(f.FilePath);
-        if (f.FileTitle == QLatin1String("*"))
-            f.FileTitle = QStringLiteral("NEW");
-        updateWindowTitle();
+        path = *chosen;
+        title = FileTitleOfPath(path);
+        if (title == QLatin1String("*"))
+            title = QStringLiteral("NEW");
     }
     setBusy(true);
-    const std::optional<QString> failure = SaveTeamFileAtomic(f.FilePath, m_state.season);
+    const std::optional<QString> failure = SaveTeamFileAtomic(path, m_state.season);
     setBusy(false);
     if (failure) {
         // A failed save must not look like success: the season stays unsaved and the old file whole.
-        m_prompter->message(QStringLiteral("The team file could not be saved to %1.\n\n%2").arg(f.FilePath, *failure),
+        m_prompter->message(QStringLiteral("The team file could not be saved to %1.\n\n%2").arg(path, *failure),
                             QStringLiteral("Save Team File"),
                             PromptButtons::Ok,
                             PromptIcon::Critical);
         return false;
     }
+    f.FilePath = path;
+    f.FileTitle = title;
+    updateWindowTitle();
     m_recent.AddRecentFile(f.FilePath);
     updateRecentMenu();
     f.FileSaved = 1;
@@ -88,4 +95,22 @@ void MainWindow::ReadTeamFile(const QString &path)
         if (answer != AnswerRetry)
             return;
     }
+}
+
+void MainWindow::importSchedule()
+{
+    m_toolbar->hideTip();
+    const bool imported = ImportSchedule(this, *m_prompter, m_state, [this] {
+        return SaveBefore(QStringLiteral("Import Schedule"), QStringLiteral("import a schedule?"));
+    });
+    if (imported) {
+        updateWindowTitle();
+        RepaintNow();
+    }
+}
+
+void MainWindow::exportGameList()
+{
+    m_toolbar->hideTip();
+    ExportGameList(*m_prompter, m_state);
 }

@@ -76,6 +76,15 @@ void MainWindow::runItemAction(const ItemAction &action)
         case DirectAction::Save:
             Save();
             break;
+        case DirectAction::ImportSchedule:
+            importSchedule();
+            break;
+        case DirectAction::ExportGameList:
+            exportGameList();
+            break;
+        case DirectAction::ExportWebPage:
+            exportWebPage();
+            break;
         case DirectAction::HelpContents:
             m_toolbar->hideTip();
             m_helpAbout->ShowHelpContents();

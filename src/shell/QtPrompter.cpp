@@ -3,6 +3,7 @@
 #include "shell/ChromeStyle.h"
 #include "shell/ToolIcons.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -173,4 +174,14 @@ std::optional<QString> QtPrompter::saveFileName(const FileDialogRequest &request
 std::optional<QString> QtPrompter::openFileName(const FileDialogRequest &request)
 {
     return RunDialog(m_owner, request, false);
+}
+
+int QtPrompter::runDialog(QDialog &dialog)
+{
+    // A dialog is a window of its own: it takes the grown font and style only when given them.
+    if (m_owner && m_owner != &dialog) {
+        dialog.setFont(m_owner->font());
+        UseChromeStyle(&dialog, m_owner->style());
+    }
+    return dialog.exec();
 }

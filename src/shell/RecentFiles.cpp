@@ -1,10 +1,10 @@
 #include "shell/RecentFiles.h"
 
 #include "draw/NumberFormat.h"
+#include "files/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void RecentFiles::AddRecentFile(const QString &path)
 {
@@ -114,19 +114,7 @@ std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path)
 
 bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries)
 {
-    const QByteArray bytes = WriteSettingsBytes(entries);
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk shows in write() itself: when the last flush fails inside
-    // commit(), Qt 6.4 still renames the cut-short file over the old one and reports success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        done += n;
-    }
-    return file.commit();
+    // A team.ini that is a link to a list kept elsewhere is written through; one that is a link
+    // to a device or a pipe is never replaced by a plain file.
+    return !WriteWholeFile(path, WriteSettingsBytes(entries), ExistingFile::Replace).has_value();
 }

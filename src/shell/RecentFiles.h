@@ -34,6 +34,7 @@ std::array<QString, RecentFiles::Size> ReadSettingsBytes(QByteArrayView bytes);
 QByteArray WriteSettingsBytes(const std::array<QString, RecentFiles::Size> &entries);
 // "team.ini" in the start-up folder.
 QString SettingsFilePath(const QString &startFolder);
-// Missing or unreadable files read as four empty entries; a failed write is ignored.
+// Missing or unreadable files read as four empty entries; a failed write is ignored. The write
+// goes through WriteWholeFile: a link is written through, a pipe or a device never replaced.
 std::array<QString, RecentFiles::Size> ReadSettingsFile(const QString &path);
 bool WriteSettingsFile(const QString &path, const std::array<QString, RecentFiles::Size> &entries);

@@ -1,7 +1,10 @@
 #include "shell/StartupGeometry.h"
 
+#include "draw/ScreenFont.h"
+
 #include <algorithm>
 #include <cmath>
+
 #include <QFontInfo>
 #include <QScreen>
 
@@ -24,19 +27,11 @@ double ScreenHeightTwips(const QScreen *screen)
     return rect.height() * 1440.0 / dpi;
 }
 
-double BaseFontRequest(double widthTwips, double heightTwips)
-{
-    // The width alone suits 4:3 screens only: on a 16:9 one it gives text taller than the rows
-    // it is drawn in, as the canvas's 350 rows stretch over fewer pixels than its width asks for.
-    return std::min(widthTwips / 800.0, heightTwips / 600.0);
-}
-
 StartupGeometry StartupGeometryFor(const QScreen *screen)
 {
     StartupGeometry g;
     g.windowRect = screen ? screen->geometry() : NoScreen;
-    g.font = QFont(QStringLiteral("Arial"));
-    g.font.setPointSizeF(BaseFontRequest(ScreenWidthTwips(screen), ScreenHeightTwips(screen)));
+    g.font = ScreenFontFor(ScreenWidthTwips(screen), ScreenHeightTwips(screen));
     g.baseFontSize = QFontInfo(g.font).pointSizeF();
     return g;
 }

@@ -15,14 +15,9 @@ struct StartupGeometry
     double baseFontSize = 12.0;
 };
 
-// The window covers `screen`; its font is Arial at BaseFontRequest points. Without a screen,
+// The window covers `screen`; its font is Arial at BaseFontRequest points (draw/ScreenFont.h). Without a screen,
 // one of 640 x 480.
 StartupGeometry StartupGeometryFor(const QScreen *screen);
-
-// The font size the window asks for on a screen of that size in twips: the width / 800 or the
-// height / 600, whichever is smaller, so that a text line keeps within its 14-unit row on wide
-// screens as it does on a 4:3 one. 12 points on a 640 x 480 screen at 15 twips a pixel.
-double BaseFontRequest(double widthTwips, double heightTwips);
 
 // The width and height of `screen` in twips, or of a 640 x 480 screen at 96 dpi without one.
 double ScreenWidthTwips(const QScreen *screen);

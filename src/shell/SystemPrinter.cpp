@@ -1,12 +1,34 @@
 #include "shell/SystemPrinter.h"
 
-#include "draw/QtPrinterPage.h"
+#include "draw/Paper.h"
+#include "draw/PdfPrinterPage.h"
+#include "draw/RealPrinterPage.h"
+#include "draw/RecordingPrinterPage.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
 
 namespace {
+
+// A PDF that cannot be written where it would go: the printout runs to its end, which fails
+// with the reason, so the user is told what went wrong where.
+class FailedPage : public RecordingPrinterPage
+{
+public:
+    explicit FailedPage(const QString &error)
+        : m_error(error)
+    { }
+    bool endDocument() override
+    {
+        RecordingPrinterPage::endDocument();
+        return false;
+    }
+    QString errorString() const override { return m_error; }
+
+private:
+    QString m_error;
+};
 
 class SystemPrinterFactory : public PrinterPageFactory
 {
@@ -20,11 +42,15 @@ public:
     {
         const QString printer = m_defaultPrinterName();
         if (!printer.isEmpty())
-            return QtPrinterPage::forPrinter(printer);
+            return CreatePrinterPage(printer);
         // Without a printer a plain QPrinter turns into a PDF printer with no file and fails
-        // to start, so the printout goes to a file the user is told about.
+        // to start, so the printout goes to a file the user is told about, on the paper of the
+        // user's country; an earlier printout is never written over.
         const QString path = UnusedPdfPath(m_pdfBase(), printoutName);
-        auto page = QtPrinterPage::forPdfFile(path);
+        QString error;
+        auto page = CreatePdfPage(path, LocalePaper(QLocale()), ExistingFile::Keep, error);
+        if (!page)
+            return std::make_unique<FailedPage>(error);
         page->setCompletionMessage(QStringLiteral("There is no printer, so the printout was saved as %1.")
                                            .arg(QDir::toNativeSeparators(path)));
         return page;

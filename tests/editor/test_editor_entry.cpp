@@ -1,6 +1,9 @@
 #include "EditorDriver.h"
 #include "support/TestSeasons.h"
 
+#include "season/TeamFile.h"
+
+#include <QClipboard>
 #include <QFile>
 
 // Typing into the editor: the key filter, the commit of every field, the apostrophe copies.
@@ -123,6 +126,43 @@ private slots:
         QCOMPARE(e.current()->text(), shown);
     }
 
+    // Delete comes with DEL (a control character) as its text from an X11 keyboard, and Escape
+    // with ESC: neither is typed into a box, and Delete still deletes.
+    void deleteAndBackspaceEditEveryBox_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("date") << 1;
+        QTest::newRow("opponent") << 2;
+        QTest::newRow("us") << 4;
+        QTest::newRow("note") << 6;
+    }
+    void deleteAndBackspaceEditEveryBox()
+    {
+        QFETCH(int, field);
+        AppFixture app;
+        EditorDriver e {app};
+        e.enter(MakeSeason({}, 0, 3));
+        for (int f = 1; f < field; ++f)
+            e.key(Qt::Key_Tab);
+        QCOMPARE(e.ed().EditField, field);
+        e.current()->clear();
+        e.type("123");
+        e.key(Qt::Key_Home);
+        auto send = [&](Qt::Key key, const QString &text) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QApplication::sendEvent(e.current(), &press);
+            QApplication::sendEvent(e.current(), &release);
+        };
+        send(Qt::Key_Delete, QStringLiteral("\x7f"));
+        QCOMPARE(e.current()->text(), QStringLiteral("23"));
+        send(Qt::Key_Escape, QStringLiteral("\x1b"));
+        QCOMPARE(e.current()->text(), QStringLiteral("23"));
+        e.key(Qt::Key_End);
+        e.key(Qt::Key_Backspace);
+        QCOMPARE(e.current()->text(), QStringLiteral("2"));
+    }
+
     void backspaceEditsAScore()
     {
         AppFixture app;
@@ -229,6 +269,54 @@ private slots:
         e.current()->insert(QStringLiteral("\"Big\" Red"));
         e.key(Qt::Key_Tab);
         QCOMPARE(e.season().Opponent[1], QStringLiteral("Big Red           "));
+    }
+
+    // A real paste through the clipboard: the line break goes as every control character does
+    // when typed, and the file saved afterwards opens again with what the box showed.
+    void pastedLineBreaksAreDroppedAndTheSavedFileOpens_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line feed") << "Lions\nBears"
+                                   << "LionsBears";
+        QTest::newRow("CR LF") << "Lions\r\nBears"
+                               << "LionsBears";
+        QTest::newRow("tab, bell, DEL, C1") << QStringLiteral("\tLions\aBe\x7f\u0085ars\n") << "LionsBears";
+    }
+    void pastedLineBreaksAreDroppedAndTheSavedFileOpens()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        AppFixture app;
+        EditorDriver e {app};
+        const QString path = app.path(QStringLiteral("LIONS.fyt"));
+        QVERIFY(QFile::copy(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        app.openFile(path);
+        QCOMPARE(app.state().file.FilePath, path);
+        app.window().DoCommand(Command::Edit);
+        AppFixture::processEvents();
+        const int game = e.ed().EditGame;
+        e.key(Qt::Key_Tab);
+        QCOMPARE(e.ed().EditField, 2);
+        QCOMPARE(app.window().focusWidget(), e.current());
+
+        QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
+        e.key(Qt::Key_A, Qt::ControlModifier);
+        e.key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.current()->text(), shown);
+
+        e.press(EditorButton::Ok);
+        QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
+        QTest::keyClick(&app.window(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(app.prompter.questions().isEmpty());
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(1));
+
+        auto back = ReadTeamFileFrom(path);
+        if (auto *error = std::get_if<TeamFileError>(&back))
+            QFAIL(qPrintable(error->description));
+        QCOMPARE(std::get<Season>(back).Opponent[game], shown.leftJustified(18, u' '));
     }
 
     void opponentIsPaddedAndShownWithout()

@@ -1,5 +1,5 @@
 #include "PlotGrid.h"
-#include "draw/QtPrinterPage.h"
+#include "draw/PdfPrinterPage.h"
 #include "plots/PlotPrintout.h"
 #include "results/Statistics.h"
 
@@ -68,13 +68,13 @@ class TestPlotPrintoutPdf : public QObject
 private slots:
     void labelsOnTheGrid_data()
     {
-        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("paper"); // Paper
         QTest::addColumn<int>("games");
         QTest::addColumn<int>("plot");
-        QTest::newRow("A4, scores of 200 games") << int(QPageSize::A4) << 200 << 7;
-        QTest::newRow("Letter, scores of 200 games") << int(QPageSize::Letter) << 200 << 7;
-        QTest::newRow("A4, winning fractions of 12 games") << int(QPageSize::A4) << 12 << 1;
-        QTest::newRow("Letter, winning fractions of 12 games") << int(QPageSize::Letter) << 12 << 1;
+        QTest::newRow("A4, scores of 200 games") << int(Paper::A4) << 200 << 7;
+        QTest::newRow("Letter, scores of 200 games") << int(Paper::Letter) << 200 << 7;
+        QTest::newRow("A4, winning fractions of 12 games") << int(Paper::A4) << 12 << 1;
+        QTest::newRow("Letter, winning fractions of 12 games") << int(Paper::Letter) << 12 << 1;
     }
     void labelsOnTheGrid()
     {
@@ -87,12 +87,13 @@ private slots:
         ComputeStatistics(SeasonOf(games), stats);
         PlotState state;
         ChoosePlot(state, plot, stats);
-        const auto page = QtPrinterPage::forPdfFile(path);
-        page->printer().setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        QString error;
+        const auto page = CreatePdfPage(path, Paper(paper), ExistingFile::Replace, error);
+        QVERIFY2(page, qPrintable(error));
         // The page's columns and lines in points, from the printable area's top left corner.
         const double u = page->pageWidth() / 85 / 20;
         const double v = page->pageHeight() / 60 / 20;
-        const QPointF origin = page->printer().pageLayout().paintRect(QPageLayout::Point).topLeft();
+        const QPointF origin = page->pageLayout().paintRect(QPageLayout::Point).topLeft();
         QVERIFY(PrintPlot(*page, state, stats, QStringLiteral("TEAM")));
 
         const QList<Word> words = Words(path);

@@ -63,6 +63,45 @@ private slots:
         QVERIFY(lines.value(10).startsWith(QStringLiteral("            2    3 ")));
     }
 
+    // A name matches with its stored trailing spaces or without them; given as stored, it picks
+    // that one of names that differ in trailing spaces only.
+    void matchesWithOrWithoutTrailingSpaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("games");
+        QTest::newRow("without") << "Bears" << QList<int> {2, 3};
+        QTest::newRow("as stored, padded") << QStringLiteral("Bears").leftJustified(18) << QList<int> {1};
+        QTest::newRow("other padding") << "Bears   " << QList<int> {2, 3};
+    }
+    void matchesWithOrWithoutTrailingSpaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, games);
+        QVERIFY(m_dir.isValid());
+        const QString path = WriteSeasonFile(m_dir.filePath("PADS.fyt"),
+                                             MakeSeason({{2, 1, 2, QStringLiteral("Bears").leftJustified(18), "", ""},
+                                                         {4, 1, 1, "Bears", "", ""},
+                                                         {5, 1, 1, "Bears", "", ""}}));
+        const ReportRun run = Report({"--opponent", name, path});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split(u'\n');
+        QCOMPARE(lines.value(6).trimmed(),
+                 games.size() == 1 ? QStringLiteral("1 Scheduled Game with Bears")
+                                   : QStringLiteral("%1 Scheduled Games with Bears").arg(games.size()));
+        for (qsizetype i = 0; i < games.size(); ++i)
+            QVERIFY2(lines.value(9 + i).startsWith(QStringLiteral("%1 %2 ").arg(i + 1, 13).arg(games[i], 4)),
+                     qPrintable(lines.value(9 + i)));
+    }
+
+    void storedNameOfTheSampleMatches()
+    {
+        const ReportRun run = Report({"--opponent",
+                                      QStringLiteral("Comets").leftJustified(18),
+                                      QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt")});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains(QLatin1String(" 3 Scheduled Games with Comets\n")), qPrintable(run.out));
+    }
+
     void unknownNameListsTheOpponents()
     {
         const ReportRun run = Report({"--opponent", "Lynx", QStringLiteral(SCOREWELL_SAMPLES "/TIGERS.fyt")});

@@ -1,11 +1,14 @@
 #include "SummarySeasons.h"
-#include "draw/QtPrinterPage.h"
+#include "draw/PdfPrinterPage.h"
 #include "draw/RecordingPrinterPage.h"
+#include "editor/GameListPrintout.h"
 #include "results/PrintFrame.h"
 #include "results/ProgramState.h"
 #include "results/SummaryPrintout.h"
 #include "shell/SystemPrinter.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestSeasons.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -156,11 +159,94 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("gone"))));
     }
 
+    // A fallback PDF that cannot be written is reported with its path and the reason, and no
+    // part of it is left; before, the summary said it was saved and left an empty file, and the
+    // game list said the printer could not start a new page.
+    void fallbackWriteFailureNamesPathAndReason_data()
+    {
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("summary") << "summary";
+        QTest::newRow("game list") << "games";
+    }
+    void fallbackWriteFailureNamesPathAndReason()
+    {
+        QFETCH(QString, printout);
+        QTemporaryDir folder;
+        const QString base = folder.filePath(QStringLiteral("LIONS"));
+        auto factory = CreateSystemPrinterFactory([&] { return base; }, [] { return QString(); });
+        Season games;
+        games.NumGames = 70;
+        for (int g = 1; g <= games.NumGames; ++g) {
+            games.TeamScore[g] = std::int16_t(g % 9);
+            games.OppScore[g] = std::int16_t(g % 7);
+            games.Opponent[g] = QStringLiteral("Bears");
+        }
+        games.FindLastPlayedGame();
+        ScriptedPrompter prompter;
+        prompter.answer(AnswerOk);
+        prompter.answer(AnswerOk);
+        PrintServices services {prompter, *factory, [](bool) {}};
+        bool printed = true;
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.active());
+            printed = RunPrintout(services, printout, [&](PrinterPage &page) {
+                return printout == QLatin1String("games")
+                        ? PrintGameList(page, games, QStringLiteral("LIONS"))
+                        : PrintTeamSummary(page,
+                                           SummaryFiguresFor(m_state.season, m_state.stats),
+                                           m_state.file.FileTitle);
+            });
+        }
+        QVERIFY(!printed);
+        QCOMPARE(prompter.questions().size(), 2);
+        const auto q = prompter.questions()[1];
+        QCOMPARE(q.icon, PromptIcon::Critical);
+        const QString path = folder.filePath(QStringLiteral("LIONS-%1.pdf").arg(printout));
+        QCOMPARE(q.text,
+                 QStringLiteral("The printout could not be printed: could not write %1: File too large").arg(path));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!prompter.unexpected());
+    }
+
+    // Without a printer the PDF is on the paper of the user's country.
+    void fallbackPaperOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("United States") << "en_US"
+                                       << "612 x 792 pts (letter)";
+        QTest::newRow("Germany") << "de_DE"
+                                 << "595 x 842 pts (A4)";
+    }
+    void fallbackPaperOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, size);
+        QTemporaryDir folder;
+        const QString base = folder.filePath(QStringLiteral("LIONS"));
+        auto factory = CreateSystemPrinterFactory([&] { return base; }, [] { return QString(); });
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        ScriptedPrompter prompter;
+        prompter.answer(AnswerOk);
+        prompter.answer(AnswerOk);
+        int busy = 0;
+        const bool printed = printSummary(*factory, prompter, busy);
+        QLocale::setDefault(before);
+        QVERIFY(printed);
+        const QString info = Run(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("LIONS-summary.pdf"))});
+        QVERIFY2(info.contains(QStringLiteral("Page size:       ") + size), qPrintable(info));
+    }
+
     // Columns are characters of the page font; tab goes to the next line when already past.
     void textByCharacterColumns()
     {
-        auto page = QtPrinterPage::forPdfFile(m_dir.filePath(QStringLiteral("columns.pdf")));
-        QCOMPARE(page->printer().resolution(), 1440);
+        QString error;
+        auto page
+                = CreatePdfPage(m_dir.filePath(QStringLiteral("columns.pdf")), Paper::A4, ExistingFile::Replace, error);
+        QVERIFY2(page, qPrintable(error));
+        QCOMPARE(page->resolution(), 1440);
         // Liberation Mono 12 points: 0.6 em = 7.2 points = 144 twips a character.
         QVERIFY2(std::abs(page->characterWidth() - 144) < 2, qPrintable(QString::number(page->characterWidth())));
         const double h = page->lineHeight();
@@ -186,7 +272,9 @@ private slots:
     void pagesAndOrientation()
     {
         const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
-        auto page = QtPrinterPage::forPdfFile(path);
+        QString error;
+        auto page = CreatePdfPage(path, Paper::A4, ExistingFile::Replace, error);
+        QVERIFY2(page, qPrintable(error));
         page->setOrientation(PrinterPage::Landscape);
         QVERIFY(page->pageWidth() > page->pageHeight());
         page->printLine(QStringLiteral("first page"));

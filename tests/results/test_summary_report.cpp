@@ -106,7 +106,9 @@ private slots:
                                         QStringLiteral("--summary"),
                                         file});
         QCOMPARE(bad.status, 1);
-        QVERIFY2(bad.err.contains(QLatin1String("cannot be written")), qPrintable(bad.err));
+        const QString expected = QStringLiteral("could not write %1: No such file or directory")
+                                         .arg(m_dir.filePath(QStringLiteral("no/such/folder.pdf")));
+        QVERIFY2(bad.err.contains(expected), qPrintable(bad.err));
     }
 };
 

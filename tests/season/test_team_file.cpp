@@ -138,12 +138,68 @@ private slots:
 
     void longerTextsThanTheEditorAllowsAreKept()
     {
-        const QString note(300, u'n');
+        const QString note(MaxTeamFileText, u'n');
         const Season s = Read(Crlf(" 1 0\n 0\n\"12/31/1999 evening\",\"A very long opponent name indeed\",0,-1,-1,\"")
                               + note.toLatin1() + "\"\r\n");
         QCOMPARE(s.GameDate[1], QStringLiteral("12/31/1999 evening"));
         QCOMPARE(s.Opponent[1], QStringLiteral("A very long opponent name indeed"));
         QCOMPARE(s.GameNote[1], note);
+    }
+
+    // A text past the bound is refused with its line and field, quoted or not.
+    void textsPastTheBoundAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("game");
+        QTest::addColumn<QString>("reason");
+        const QByteArray longest(MaxTeamFileText + 1, 'x');
+        QTest::newRow("quoted date")
+                << "\"" + longest + "\",\"Lions\",2,1,0,\"\""
+                << "line 4: game 2's date is 256 characters long, more than the 255 a team file may hold";
+        QTest::newRow("quoted opponent")
+                << "\"d\",\"" + longest + "\",2,1,0,\"\""
+                << "line 4: game 2's opponent is 256 characters long, more than the 255 a team file may hold";
+        QTest::newRow("bare note")
+                << "\"d\",\"Lions\",2,1,0," + longest
+                << "line 4: game 2's note is 256 characters long, more than the 255 a team file may hold";
+        QTest::newRow("most of the file")
+                << "\"d\",\"" + QByteArray(200000, 'L') + "\",2,1,0,\"\""
+                << "line 4: game 2's opponent is 200000 characters long, more than the 255 a team file may hold";
+    }
+    void textsPastTheBoundAreRefused()
+    {
+        QFETCH(QByteArray, game);
+        QFETCH(QString, reason);
+        auto result = ReadTeamFileBytes(Crlf(" 2 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n") + game + "\r\n");
+        QVERIFY(std::holds_alternative<TeamFileError>(result));
+        QCOMPARE(std::get<TeamFileError>(result).description, reason);
+    }
+
+    // The worst file the reader takes: 200 games, every text at its longest, within the cap.
+    void aFullSeasonOfLongestTextsIsRead()
+    {
+        Season s = MakeSeason({}, 1, Season::MaxGames);
+        for (int g = 1; g <= s.NumGames; ++g) {
+            s.GameDate[g] = QString(MaxTeamFileText, u'D');
+            s.Opponent[g] = QStringLiteral("%1").arg(g).leftJustified(MaxTeamFileText, u'O');
+            s.HomeAway[g] = 2;
+            s.TeamScore[g] = -1;
+            s.OppScore[g] = -1;
+            s.GameNote[g] = QString(MaxTeamFileText, u'N');
+        }
+        QByteArray bytes = WriteTeamFileBytes(s);
+        QVERIFY(bytes.size() < MaxTeamFileSize);
+        QCOMPARE(Read(bytes).GameNote[200], s.GameNote[200]);
+        // Blanks around the items, as a hand-edited file may have, up to the cap.
+        bytes.replace(",", "  ,  ");
+        QVERIFY(bytes.size() <= MaxTeamFileSize);
+        QCOMPARE(Read(bytes).Opponent[200], s.Opponent[200]);
+        bytes += QByteArray(MaxTeamFileSize - bytes.size(), ' ');
+        QVERIFY(std::holds_alternative<Season>(ReadTeamFileBytes(bytes)));
+        bytes += ' ';
+        auto tooLarge = ReadTeamFileBytes(bytes);
+        QVERIFY(std::holds_alternative<TeamFileError>(tooLarge));
+        QCOMPARE(std::get<TeamFileError>(tooLarge).description,
+                 QStringLiteral("the file is 262145 bytes long, too large to be a team file"));
     }
 
     void damagedFilesAreRefusedWithAReason_data()
@@ -164,7 +220,19 @@ private slots:
         QTest::newRow("score -2") << Crlf(" 1 0\n 0\n\"\",\"\",0,1,-2,\"\"\n")
                                   << "line 3: game 1's opponent score -2 is outside -1 to 999";
         QTest::newRow("too large for 16 bits") << Crlf(" 99999 0\n") << "line 1: the number 99999 is too large";
+        // The digits as in the file, not the value the reader stopped at.
+        QTest::newRow("29 nines") << Crlf(" " + QByteArray(29, '9') + " 0\n")
+                                  << "line 1: the number 99999999999999999999... is too large";
+        QTest::newRow("20 nines") << Crlf(" " + QByteArray(20, '9') + " 0\n")
+                                  << "line 1: the number 99999999999999999999 is too large";
+        QTest::newRow("long negative score") << Crlf(" 1 0\n 0\n\"\",\"\",0,-1,-0000000012345678901234567890,\"\"\n")
+                                             << "line 3: the number -00000000123456789012... is too large";
         QTest::newRow("not a number") << Crlf(" twelve 0\n") << "line 1: expected a number but found \"twelve 0\"";
+        // A quoted text where a number belongs is quoted once, with the quotes the message adds.
+        QTest::newRow("quoted text for a number") << Crlf(" 1 0\n 0\n\"d\",\"Lions\",\"Home, away\",1,0,\"\"\n")
+                                                  << "line 3: expected a number but found \"Home, away\"";
+        QTest::newRow("long text for a number") << Crlf(" 1 0\n 0\n\"d\",\"Lions\",2,a score of twenty-one,0,\"\"\n")
+                                                << "line 3: expected a number but found \"a score of twenty-on...\"";
         QTest::newRow("unclosed quote") << Crlf(
                 " 5 0\n 0\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n"
                 "\"\",\"\",0,-1,-1,\"\"\n\"\",\"\",0,-1,-1,\"\"\n\"\",\"Lions,0,-1,-1,x\n")
@@ -185,6 +253,7 @@ private slots:
         QVERIFY(std::holds_alternative<TeamFileError>(result));
         const QString description = std::get<TeamFileError>(result).description;
         QVERIFY2(description.startsWith(reason), qPrintable(description));
+        QVERIFY2(!description.contains(QStringLiteral("\"\"")), qPrintable(description));
     }
 
     void fileErrorsNameThePath()

@@ -1,8 +1,8 @@
-// Team files on bad disks and bad input: every failure comes back as a description, and the
-// file already on disk is never damaged.
+// Team files on bad input: every failure comes back as a description, and the file already on
+// disk is never damaged. What a bad disk does to a save is the whole-file writer's part
+// (tests/files).
 #include "season/TeamFile.h"
 #include "support/FileBytes.h"
-#include "support/FileSizeLimit.h"
 #include "support/TestSeasons.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ QString Damaged(const QString &name)
     return QStringLiteral(SCOREWELL_FIXTURES "/damaged/") + name;
 }
 
-// A 200-game season with notes: several kilobytes, more than any limit set below.
+// A 200-game season with notes: several kilobytes.
 Season FullSeason()
 {
     Season s = MakeSeason({}, 1, Season::MaxGames);
@@ -84,6 +84,13 @@ private slots:
         QTest::newRow("quote in a text without quotes")
                 << "quote-in-bare-text.fyt"
                 << "line 2: a text holds a double quote, which a team file cannot keep";
+        QTest::newRow("text too long") << "text-too-long.fyt"
+                                       << "line 4: game 2's opponent is 300 characters long, more than the 255 a team "
+                                          "file may hold";
+        QTest::newRow("number of 29 digits") << "number-29-digits.fyt"
+                                             << "line 4: the number 99999999999999999999... is too large";
+        QTest::newRow("quoted text for a number") << "quoted-text-for-a-number.fyt"
+                                                  << "line 3: expected a number but found \"Home\"";
     }
     void damagedFixturesAreRefused()
     {
@@ -134,68 +141,6 @@ private slots:
         QCOMPARE(std::get<Season>(bare).GameNote[1], QStringLiteral("it's fine"));
     }
 
-    void saveIntoAFolderThatIsAFile()
-    {
-        QTemporaryDir dir;
-        const QString plain = dir.filePath(QStringLiteral("file.txt"));
-        QVERIFY(Write(plain, "not a folder"));
-        const auto error = SaveTeamFileAtomic(plain + QStringLiteral("/x.fyt"), FullSeason());
-        QVERIFY(error.has_value());
-        QVERIFY(!error->isEmpty());
-        QCOMPARE(Bytes(plain), QByteArray("not a folder"));
-    }
-
-    void saveOverAFolder()
-    {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("TEAM.fyt"));
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(Write(folder + QStringLiteral("/inside.txt"), "kept"));
-        const auto error = SaveTeamFileAtomic(folder, FullSeason());
-        QVERIFY(error.has_value());
-        QVERIFY(!error->isEmpty());
-        QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(Bytes(folder + QStringLiteral("/inside.txt")), QByteArray("kept"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"TEAM.fyt"});
-    }
-
-    // A disk that fills up at any point of the write: the save fails, the old file stays as it
-    // was, byte for byte, and no temporary file is left beside it.
-    void fullDiskKeepsTheOldFile_data()
-    {
-        QTest::addColumn<int>("limit");
-        QTest::newRow("nothing can be written") << 0;
-        QTest::newRow("full after 100 bytes") << 100;
-        QTest::newRow("full after 4 KB") << 4096;
-        QTest::newRow("one byte short") << int(WriteTeamFileBytes(FullSeason()).size()) - 1;
-    }
-    void fullDiskKeepsTheOldFile()
-    {
-        QFETCH(int, limit);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
-        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
-        QVERIFY(!old.isEmpty());
-        QVERIFY(Write(path, old));
-        const Season season = FullSeason();
-        QVERIFY(WriteTeamFileBytes(season).size() > limit);
-
-        std::optional<QString> error;
-        {
-            FileSizeLimit full(static_cast<rlim_t>(limit));
-            QVERIFY(full.active());
-            error = SaveTeamFileAtomic(path, season);
-        }
-        QVERIFY(error.has_value());
-        QVERIFY2(error->contains(QStringLiteral("too large")), qPrintable(*error)); // the system's own words
-        QCOMPARE(Bytes(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
-
-        // With room again the same save goes through.
-        QCOMPARE(SaveTeamFileAtomic(path, season), std::nullopt);
-        QCOMPARE(Bytes(path), WriteTeamFileBytes(season));
-    }
-
     void readOfAFolder()
     {
         QTemporaryDir dir;
@@ -232,31 +177,38 @@ private slots:
         QVERIFY2(description.size() > path.size() + 2, qPrintable(description));
     }
 
-    // Ten megabytes of random bytes, and ten of random text behind a valid header, so the
-    // reader works its way into the games before it stops.
-    void tenMegabytesOfGarbage_data()
+    // A file of random bytes as large as a team file may be, and one of random text behind a
+    // valid header, so the reader works its way into the games before it stops; ten megabytes
+    // of either are refused by their size.
+    void garbageUpToTheSizeCap_data()
     {
         QTest::addColumn<bool>("printable");
         QTest::addColumn<QByteArray>("header");
-        QTest::newRow("any bytes") << false << QByteArray();
-        QTest::newRow("text after a valid header") << true << QByteArray(" 200 1\r\n 0\r\n");
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("any bytes") << false << QByteArray() << MaxTeamFileSize;
+        QTest::newRow("text after a valid header") << true << QByteArray(" 200 1\r\n 0\r\n") << MaxTeamFileSize;
+        QTest::newRow("ten megabytes of bytes") << false << QByteArray() << qsizetype(10 * 1024 * 1024);
+        QTest::newRow("ten megabytes of text") << true << QByteArray(" 200 1\r\n 0\r\n") << qsizetype(10 * 1024 * 1024);
     }
-    void tenMegabytesOfGarbage()
+    void garbageUpToTheSizeCap()
     {
         QFETCH(bool, printable);
         QFETCH(QByteArray, header);
+        QFETCH(qsizetype, size);
         static const char textBytes[] = "0123456789,,,,\"\"  --\r\n\tabcXYZ\xe9\x80";
         std::mt19937 engine(10);
         QByteArray bytes = header;
-        bytes.reserve(10 * 1024 * 1024);
-        while (bytes.size() < 10 * 1024 * 1024)
+        bytes.reserve(size);
+        while (bytes.size() < size)
             bytes += printable ? textBytes[engine() % (sizeof textBytes - 1)] : char(engine() & 0xFF);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("GARBAGE.fyt"));
         QVERIFY(Write(path, bytes));
         auto result = ReadTeamFileFrom(path);
         QVERIFY(std::holds_alternative<TeamFileError>(result));
-        QVERIFY(!std::get<TeamFileError>(result).description.isEmpty());
+        const QString description = std::get<TeamFileError>(result).description;
+        QVERIFY(!description.isEmpty());
+        QCOMPARE(description.contains(QStringLiteral("too large to be a team file")), size > MaxTeamFileSize);
         QCOMPARE(Bytes(path), bytes);
     }
 
@@ -294,6 +246,91 @@ private slots:
         QVERIFY2(std::get<TeamFileError>(result).description.contains(QStringLiteral("control character (byte 0)")),
                  qPrintable(std::get<TeamFileError>(result).description));
         QCOMPARE(Bytes(path), bytes);
+    }
+
+    // The second wall: whatever put it into the season, a text the reader would refuse is never
+    // written, and the file already there stays as it was.
+    void saveRefusesWhatTheReaderWouldRefuse_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("field"); // 0 date, 1 opponent, 2 note
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        const QString cannot = QStringLiteral(", which a team file cannot keep");
+        QTest::newRow("line feed") << 3 << 1 << "Lions\nBears"
+                                   << "game 3's opponent holds a line break" + cannot;
+        QTest::newRow("CR LF") << 200 << 1 << "Lions\r\nBears"
+                               << "game 200's opponent holds a line break" + cannot;
+        QTest::newRow("CR") << 1 << 2 << "end\r"
+                            << "game 1's note holds a line break" + cannot;
+        QTest::newRow("double quote") << 7 << 0 << "10/\"1/97"
+                                      << "game 7's date holds a double quote" + cannot;
+        QTest::newRow("NUL") << 2 << 2 << QString(QChar(0))
+                             << "game 2's note holds a control character (code 0)" + cannot;
+        QTest::newRow("bell") << 2 << 1 << "Li\aons"
+                              << "game 2's opponent holds a control character (code 7)" + cannot;
+        QTest::newRow("escape") << 9 << 0 << "\x1b[0m"
+                                << "game 9's date holds a control character (code 27)" + cannot;
+        QTest::newRow("not in the code page") << 4 << 1 << QString::fromUtf8("\u4e2d\u56fd")
+                                              << "game 4's opponent holds the character U+4E2D" + cannot;
+        QTest::newRow("too long") << 5 << 2 << QString(MaxTeamFileText + 1, u'n')
+                                  << "game 5's note is 256 characters long, more than the 255 a team file may hold";
+    }
+    void saveRefusesWhatTheReaderWouldRefuse()
+    {
+        QFETCH(int, game);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const QByteArray old = Bytes(QStringLiteral(SCOREWELL_SAMPLES "/LIONS.fyt"));
+        QVERIFY(Write(path, old));
+        Season season = FullSeason();
+        QString *texts[] = {&season.GameDate[game], &season.Opponent[game], &season.GameNote[game]};
+        *texts[field] = text;
+        QCOMPARE(CheckSeasonStorable(season), std::optional<QString>(reason));
+        QCOMPARE(SaveTeamFileAtomic(path, season), std::optional<QString>(reason));
+        QCOMPARE(Bytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"LIONS.fyt"});
+    }
+
+    // Numbers out of their ranges would not read back either.
+    void saveRefusesNumbersOutOfRange()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LIONS.fyt"));
+        Season season = FullSeason();
+        season.HomeAway[12] = 3;
+        QCOMPARE(SaveTeamFileAtomic(path, season),
+                 std::optional<QString>(QStringLiteral("game 12's home/away code 3 is outside 0 to 2")));
+        season = FullSeason();
+        season.OppScore[1] = 1000;
+        QCOMPARE(SaveTeamFileAtomic(path, season),
+                 std::optional<QString>(QStringLiteral("game 1's opponent score 1000 is outside -1 to 999")));
+        season = FullSeason();
+        season.LastResultGame = 201;
+        QCOMPARE(SaveTeamFileAtomic(path, season),
+                 std::optional<QString>(QStringLiteral("the last played game 201 is outside 0 to 200")));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // What the reader takes back as written is saved: tabs, the code page's unassigned bytes,
+    // DEL, a text at the bound.
+    void saveKeepsWhatReadsBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ODD.fyt"));
+        Season season = FullSeason();
+        season.GameNote[1] = QStringLiteral("\tindented");
+        season.GameNote[2] = QString(QChar(0x81)) + QChar(0x7F);
+        season.Opponent[3] = QString(MaxTeamFileText, u'x');
+        QCOMPARE(SaveTeamFileAtomic(path, season), std::nullopt);
+        auto back = ReadTeamFileFrom(path);
+        QVERIFY(std::holds_alternative<Season>(back));
+        QCOMPARE(std::get<Season>(back).GameNote[1], season.GameNote[1]);
+        QCOMPARE(std::get<Season>(back).GameNote[2], season.GameNote[2]);
+        QCOMPARE(std::get<Season>(back).Opponent[3], season.Opponent[3]);
     }
 };
 

@@ -36,6 +36,9 @@ private slots:
                 {"mnuFileOpen", "&Open Team File"},
                 {"mnuFileSave", "&Save Team File"},
                 {"mnuFileSaveAs", "&Save Team File As"},
+                {"mnuFileImport", "&Import Schedule..."},
+                {"mnuFileExport", "&Export Game List..."},
+                {"mnuFileExportWeb", "Export Season &Web Page..."},
                 {"mnuFileExit", "E&xit"},
                 {"mnuOptChange", "&Change File Info"},
                 {"mnuOptEdit", "&Edit Team File"},
@@ -54,7 +57,8 @@ private slots:
         QCOMPARE(Action(app, "mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(Action(app, "mnuFileSaveAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
         QCOMPARE(Action(app, "mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
-        for (const char *sep : {"mnuFileBar1", "mnuFileBar2", "mnuFileBar3", "mnuOptBar", "mnuHelpBar"})
+        for (const char *sep :
+             {"mnuFileBar1", "mnuFileBarExchange", "mnuFileBar2", "mnuFileBar3", "mnuOptBar", "mnuHelpBar"})
             QVERIFY2(Action(app, sep) && Action(app, sep)->isSeparator(), sep);
         QVERIFY(!Action(app, "mnuFileBar3")->isVisible());
         QVERIFY(!Action(app, "mnuFileRecent(0)")->isVisible());
@@ -74,6 +78,10 @@ private slots:
                                "mnuFileBar1",
                                "mnuFileSave",
                                "mnuFileSaveAs",
+                               "mnuFileBarExchange",
+                               "mnuFileImport",
+                               "mnuFileExport",
+                               "mnuFileExportWeb",
                                "mnuFileBar2",
                                "mnuFileRecent(0)",
                                "mnuFileRecent(1)",
@@ -283,6 +291,26 @@ private slots:
         app.window().DoCommand(Command::Summary);
         QCOMPARE(app.state().window.CurrentScreen, ScreenCode::Idle);
         QVERIFY(app.window().menusShown());
+    }
+
+    // Entering and leaving screens leaves nothing behind, even when the events run in place
+    // and control never goes back to the event loop (as in a script or this test): once the
+    // menu bar's show and hide made a geometry animation of the client area every time, kept
+    // until the event loop deleted it, so long use grew and slowed.
+    void screenVisitsLeaveNothingBehind()
+    {
+        AppFixture app;
+        auto visit = [&] {
+            app.window().DoCommand(Command::ChangeFileInfo);
+            AppFixture::processEvents();
+            QTest::mouseClick(app.window().findChild<QWidget *>(QStringLiteral("new_done")), Qt::LeftButton);
+            AppFixture::processEvents();
+        };
+        visit();
+        const qsizetype objects = app.window().findChildren<QObject *>().size();
+        for (int i = 0; i < 30; ++i)
+            visit();
+        QCOMPARE(app.window().findChildren<QObject *>().size(), objects);
     }
 };
 

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 QStringList RecentEntries(MainWindow &w)
 {
@@ -179,6 +182,122 @@ private slots:
         QCOMPARE(RecentEntries(app.window()), QStringList {good});
         QCOMPARE(Bytes(good), WriteTeamFileBytes(MakeSeason({{1, 0}})));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The name chosen in a Save As that failed is not taken: the next Save goes to the file that
+    // was open, without a dialog.
+    void failedSaveAsKeepsTheOpenFile()
+    {
+        AppFixture app;
+        const QString good = app.path("GOOD.fyt");
+        WriteSeasonFile(good, MakeSeason({{1, 0}}));
+        app.openFile(good);
+        app.state().season.GameNote[1] = QStringLiteral("typed");
+        app.state().file.FileSaved = 0;
+        Write(app.path("plain"), "x");
+        app.prompter.choose(app.path("plain/COPY.fyt"));
+        app.prompter.answer(AnswerOk);
+        Action(app, "mnuFileSaveAs")->trigger();
+        QCOMPARE(app.prompter.questions().size(), 1);
+        QCOMPARE(app.state().file.FilePath, good);
+        QCOMPARE(app.state().file.FileTitle, QStringLiteral("GOOD"));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: GOOD"));
+
+        QTest::keyClick(&app.window(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(app.prompter.dialogs().size(), 1);
+        QCOMPARE(app.prompter.questions().size(), 1);
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(1));
+        QVERIFY(Bytes(good).contains("typed"));
+        QVERIFY(!QFileInfo::exists(app.path("plain/COPY.fyt")));
+    }
+
+    // A new season whose first save failed stays untitled: the next Save asks for a name again.
+    void failedFirstSaveStaysNew()
+    {
+        AppFixture app;
+        app.state().season = MakeSeason({{3, 1}});
+        app.state().file.FileSaved = 0;
+        Write(app.path("plain"), "x");
+        app.prompter.choose(app.path("plain/LIONS.fyt"));
+        app.prompter.answer(AnswerOk);
+        app.window().Save();
+        QCOMPARE(app.state().file.FileTitle, QStringLiteral("NEW"));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: NEW"));
+        app.prompter.choose(app.path("LIONS.fyt"));
+        app.window().Save();
+        QCOMPARE(app.prompter.dialogs().size(), 2);
+        QCOMPARE(app.state().file.FilePath, app.path("LIONS.fyt"));
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: LIONS"));
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(1));
+    }
+
+    // A text no team file can keep, however it came into the season, is not saved: the save
+    // says which game and field, the season stays unsaved and the old file as it was.
+    void saveRefusesATextTheFileCannotKeep()
+    {
+        AppFixture app;
+        const QString good = app.path("GOOD.fyt");
+        WriteSeasonFile(good, MakeSeason({{1, 0}, {2, 1}}));
+        const QByteArray old = Bytes(good);
+        app.openFile(good);
+        app.state().season.Opponent[2] = QStringLiteral("Lions\r\nBears");
+        app.state().file.FileSaved = 0;
+        app.prompter.answer(AnswerOk);
+        Action(app, "mnuFileSave")->trigger();
+        QCOMPARE(app.prompter.questions().size(), 1);
+        const auto q = app.prompter.questions()[0];
+        QCOMPARE(q.title, QStringLiteral("Save Team File"));
+        QCOMPARE(q.icon, PromptIcon::Critical);
+        QCOMPARE(q.text,
+                 QStringLiteral("The team file could not be saved to %1.\n\n"
+                                "game 2's opponent holds a line break, which a team file cannot keep")
+                         .arg(good));
+        QCOMPARE(app.state().file.FileSaved, std::int16_t(0));
+        QCOMPARE(Bytes(good), old);
+        QCOMPARE(QDir(app.folder()).entryList({QStringLiteral("GOOD*")}, QDir::Files), QStringList {"GOOD.fyt"});
+    }
+
+    // team.ini behind a link at exit: a link to a file is written through; a link to a pipe or
+    // a device is left alone, and the program still ends.
+    void settingsFileBehindALink_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "file";
+        QTest::newRow("link to a pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+    void settingsFileBehindALink()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("elsewhere.ini"));
+        const QByteArray targetName = QFile::encodeName(target);
+        if (kind == QLatin1String("file"))
+            Write(target, "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(mkfifo(targetName.constData(), 0600), 0);
+        else if (mknod(targetName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("team.ini"))));
+        const QString a = WriteSeasonFile(dir.filePath("A.fyt"), MakeSeason({{1, 0}}));
+        {
+            auto app = AppFixture::In(dir.path());
+            app->openFile(a);
+            app->window().DoCommand(Command::Exit);
+            QVERIFY(app->window().programEnded());
+            QVERIFY(app->prompter.questions().isEmpty());
+        }
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("team.ini"))).isSymLink());
+        struct stat st
+        {
+        };
+        QCOMPARE(lstat(targetName.constData(), &st), 0);
+        if (kind == QLatin1String("file")) {
+            QVERIFY(S_ISREG(st.st_mode));
+            QCOMPARE(Bytes(target), ("\"" + a + "\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n").toUtf8());
+        } else {
+            QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+        }
     }
 
     void recentFilesMoveToTheTop()

@@ -205,7 +205,8 @@ private slots:
                                     "plots",
                                     "printing",
                                     "recent-files",
-                                    "file-format"})
+                                    "file-format",
+                                    "import-export"})
             QVERIFY2(ids.contains(QString::fromLatin1(section)), section);
         // No link inside the document leads nowhere.
         const QRegularExpression linkRe(QStringLiteral("href=\"#([^\"]+)\""));

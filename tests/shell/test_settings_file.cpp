@@ -11,6 +11,7 @@
 
 #include <random>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using Entries = std::array<QString, RecentFiles::Size>;
 
@@ -176,6 +177,72 @@ private slots:
         QCOMPARE(Bytes(path), oldBytes);
         QCOMPARE(ReadSettingsFile(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"team.ini"});
+    }
+
+    // A team.ini kept elsewhere behind a link is written through, as editors do: the link stays
+    // and the file it names gets the list.
+    void writeThroughALinkToAFile_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("file there") << true;
+        QTest::newRow("file not made yet") << false;
+    }
+    void writeThroughALinkToAFile()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lists")));
+        const QString target = dir.filePath(QStringLiteral("lists/scorewell.ini"));
+        if (targetExists)
+            QVERIFY(WriteSettingsFile(target, Four("/teams/OLD.FYT")));
+        const QString link = dir.filePath(QStringLiteral("team.ini"));
+        QVERIFY(QFile::link(QStringLiteral("lists/scorewell.ini"), link));
+        const Entries now = Four("/teams/NEW.FYT", "/teams/OLD.FYT");
+        QVERIFY(WriteSettingsFile(link, now));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+        QCOMPARE(ReadSettingsFile(target), now);
+        QCOMPARE(ReadSettingsFile(link), now);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("lists"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList {"scorewell.ini"});
+    }
+
+    // A team.ini that is, or links to, a pipe or a device is never replaced by a plain file
+    // (as root, a link to /dev/null would otherwise cost the system its /dev/null).
+    void neverReplacesAPipeOrADevice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("link to a pipe") << "pipe" << true;
+        QTest::newRow("a pipe") << "pipe" << false;
+        QTest::newRow("link to a device") << "device" << true;
+        QTest::newRow("a device") << "device" << false;
+    }
+    void neverReplacesAPipeOrADevice()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughALink);
+        QTemporaryDir dir;
+        const QString node = dir.filePath(throughALink ? QStringLiteral("node") : QStringLiteral("team.ini"));
+        const QByteArray nodeName = QFile::encodeName(node);
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(nodeName.constData(), 0600), 0);
+        } else if (mknod(nodeName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+            // The null device's numbers, in the test's own folder; only root may make one.
+            QSKIP("making a device node needs root");
+        }
+        const QString path = dir.filePath(QStringLiteral("team.ini"));
+        if (throughALink)
+            QVERIFY(QFile::link(node, path));
+        QVERIFY(!WriteSettingsFile(path, Four("/teams/A.FYT")));
+        struct stat st
+        {
+        };
+        QCOMPARE(lstat(nodeName.constData(), &st), 0);
+        QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+        QCOMPARE(QFileInfo(path).isSymLink(), throughALink);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(),
+                 throughALink ? 2 : 1);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "draw/ScreenFont.h"
 #include "shell/StartupGeometry.h"
 
 #include <QTest>

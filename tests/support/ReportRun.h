@@ -16,13 +16,14 @@ struct ReportRun
     QString err;
 };
 
-// The command's own entry point, in this process.
-inline ReportRun RunReportHere(const QStringList &arguments)
+// The command's own entry point, in this process; `drawing` gives the outputs that draw (the
+// test's own, linked in) as the module would.
+inline ReportRun RunReportHere(const QStringList &arguments, const ReportDrawing *drawing = nullptr)
 {
     ReportRun run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    run.status = RunReport(arguments, out, err);
+    run.status = RunReport(arguments, out, err, drawing);
     out.flush();
     err.flush();
     return run;

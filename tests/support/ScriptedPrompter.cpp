@@ -42,6 +42,18 @@ std::optional<QString> ScriptedPrompter::openFileName(const FileDialogRequest &r
     return takePath();
 }
 
+int ScriptedPrompter::runDialog(QDialog &dialog)
+{
+    if (m_dialogAnswers.empty()) {
+        m_unexpected = true;
+        qWarning("Unexpected dialog");
+        return 0; // QDialog::Rejected; the core fixtures link no widgets
+    }
+    auto f = std::move(m_dialogAnswers.front());
+    m_dialogAnswers.pop_front();
+    return f(dialog);
+}
+
 std::optional<QString> ScriptedPrompter::takePath()
 {
     const QString path = m_paths.front();
@@ -55,6 +67,7 @@ void ScriptedPrompter::clear()
 {
     m_answers.clear();
     m_paths.clear();
+    m_dialogAnswers.clear();
     m_questions.clear();
     m_dialogs.clear();
     m_unexpected = false;

@@ -1,0 +1,127 @@
+// Importing a 200-game schedule in-process, from the file on disk to the season: a CSV file as
+// a league site or spreadsheet writes it, and an iCalendar feed with a described time zone.
+// The floor beside each is reading the same file's bytes.
+#include "BenchMain.h"
+#include "exchange/ScheduleFile.h"
+
+#include <benchmark/benchmark.h>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const char *const Teams[] = {"Tigers", "Bears", "Eagles", "Falcons", "Rams", "Colts", "Saints", "Wolves"};
+
+QByteArray ScheduleCsv()
+{
+    QByteArray csv("Date,Opponent,Location,Score,Notes\r\n");
+    const QDate first(2026, 3, 1);
+    for (int g = 0; g < 200; ++g) {
+        const QDate day = first.addDays(g);
+        csv += day.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + ',';
+        csv += (g % 2 ? "@ " : "") + QByteArray(Teams[g % 8]) + ',';
+        csv += g % 2 ? "Away," : "Home,";
+        csv += QByteArray::number((g * 37) % 45) + '-' + QByteArray::number((g * 53) % 41) + ',';
+        csv += g % 3 == 0 ? "\"Field 3, lights on\"\r\n" : "\r\n";
+    }
+    return csv;
+}
+
+QByteArray ScheduleIcs()
+{
+    QByteArray ics("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//League//Schedule//EN\r\n"
+                   "BEGIN:VTIMEZONE\r\nTZID:America/Chicago\r\n"
+                   "BEGIN:DAYLIGHT\r\nTZOFFSETFROM:-0600\r\nTZOFFSETTO:-0500\r\nTZNAME:CDT\r\n"
+                   "DTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\nEND:DAYLIGHT\r\n"
+                   "BEGIN:STANDARD\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0600\r\nTZNAME:CST\r\n"
+                   "DTSTART:19701101T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nEND:STANDARD\r\n"
+                   "END:VTIMEZONE\r\n");
+    const QDate first(2026, 3, 1);
+    for (int g = 0; g < 200; ++g) {
+        const QByteArray day = first.addDays(g).toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        const QByteArray team(Teams[g % 8]);
+        ics += "BEGIN:VEVENT\r\nUID:game-" + QByteArray::number(g) + "@league\r\nDTSTAMP:20260101T000000Z\r\n";
+        ics += "DTSTART;TZID=America/Chicago:" + day + "T190000\r\n";
+        ics += "DTEND;TZID=America/Chicago:" + day + "T210000\r\n";
+        ics += "SUMMARY:" + (g % 2 ? team + " @ Lions" : "Lions vs " + team) + "\r\n";
+        ics += "LOCATION:Central Park\\, Field 3\r\nEND:VEVENT\r\n";
+    }
+    return ics + "END:VCALENDAR\r\n";
+}
+
+// The schedule file, written once for all the benchmarks of a kind.
+class ScheduleOnDisk
+{
+public:
+    ScheduleOnDisk(const QString &name, const QByteArray &bytes)
+        : m_path(m_dir.filePath(name))
+    {
+        QFile f(m_path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    const QString &path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void ImportFile(benchmark::State &state, const QString &name, const QByteArray &bytes)
+{
+    const ScheduleOnDisk file(name, bytes);
+    const IcsOptions options; // the machine's time zone, found once as the window would
+    for (auto _ : state) {
+        ImportOutcome outcome = ReadScheduleFile(file.path(), options);
+        const auto *read = std::get_if<ScheduleImport>(&outcome);
+        if (!read || read->season.NumGames != 200) {
+            state.SkipWithError("the schedule did not give 200 games");
+            break;
+        }
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+void ReadBytes(benchmark::State &state, const QString &name, const QByteArray &bytes)
+{
+    const ScheduleOnDisk file(name, bytes);
+    for (auto _ : state) {
+        auto read = ReadScheduleBytes(file.path());
+        benchmark::DoNotOptimize(read);
+    }
+}
+
+void ImportCsv200(benchmark::State &state)
+{
+    ImportFile(state, QStringLiteral("schedule.csv"), ScheduleCsv());
+}
+BENCHMARK(ImportCsv200)->Unit(benchmark::kMicrosecond);
+
+void ReadCsvBytes200(benchmark::State &state)
+{
+    ReadBytes(state, QStringLiteral("schedule.csv"), ScheduleCsv());
+}
+BENCHMARK(ReadCsvBytes200)->Unit(benchmark::kMicrosecond);
+
+void ImportIcs200(benchmark::State &state)
+{
+    ImportFile(state, QStringLiteral("schedule.ics"), ScheduleIcs());
+}
+BENCHMARK(ImportIcs200)->Unit(benchmark::kMicrosecond);
+
+void ReadIcsBytes200(benchmark::State &state)
+{
+    ReadBytes(state, QStringLiteral("schedule.ics"), ScheduleIcs());
+}
+BENCHMARK(ReadIcsBytes200)->Unit(benchmark::kMicrosecond);
+
+// The ratio targets are the 5 ms target over the floor as measured here (some 12 us for the
+// files of 8 and 44 kB), so they hold on a slower or faster machine alike.
+const bool registered = [] {
+    AddFigure({"import a 200-game CSV schedule, vs reading its bytes", "ImportCsv200", 400, "ReadCsvBytes200"});
+    AddFigure({"import a 200-game iCalendar schedule, vs reading its bytes", "ImportIcs200", 400, "ReadIcsBytes200"});
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,25 @@
+// Any bytes as an iCalendar schedule, read by libical: the same promises as the CSV reader, and
+// every date one the editor shows (MM/DD/YY), every opponent padded as the editor stores it.
+#include "ScheduleCheck.h"
+#include "exchange/IcsReader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    // One zone for the whole run: dates must not depend on the machine's.
+    static const IcsOptions options {QString(), QTimeZone("America/New_York")};
+    const ImportOutcome outcome = ReadIcsSchedule(bytes, options);
+    CheckOutcome(outcome);
+    if (const auto *read = std::get_if<ScheduleImport>(&outcome)) {
+        const Season &s = read->season;
+        for (int g = 1; g <= s.NumGames; ++g) {
+            FUZZ_CHECK(s.GameDate[g].size() == 8 && s.GameDate[g][2] == u'/' && s.GameDate[g][5] == u'/');
+            FUZZ_CHECK(s.Opponent[g].size() == 18 && !s.Opponent[g].trimmed().isEmpty());
+            FUZZ_CHECK(s.GameNote[g].isEmpty());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "draw/Canvas.h"
+
+#include <memory>
+#include <optional>
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <QSize>
+
+class QSvgGenerator;
+
+// The canvas as an SVG picture: the same drawing the screen canvas rasterises, written as
+// vectors through Qt SVG's generator. Its device is `deviceSize` pixels, mapped as QtCanvas
+// maps its image (a linear scale from 640 x 350), so a screen drawn on both lays out alike:
+// the same font sizes in pixels, the same text widths, the same rounding of edges to pixels.
+class SvgCanvas : public Canvas
+{
+public:
+    // `title` names the picture inside the SVG document.
+    explicit SvgCanvas(QSize deviceSize, double dpi = 96.0, const QString &title = QString());
+    ~SvgCanvas() override;
+    SvgCanvas(const SvgCanvas &) = delete;
+    SvgCanvas &operator=(const SvgCanvas &) = delete;
+
+    // Ends the drawing and returns the SVG document; nothing can be drawn afterwards.
+    QByteArray finish();
+
+    QSize deviceSize() const { return m_size; }
+    double scaleX() const { return m_sx; }
+    double scaleY() const { return m_sy; }
+
+    void setFontFamily(const QString &family);
+
+    void fillRect(double x1, double y1, double x2, double y2, Color color) override;
+    void frameRect(double x1, double y1, double x2, double y2, Color color) override;
+    void line(double x1, double y1, double x2, double y2, Color color) override;
+    void lineTo(double x, double y, Color color) override;
+    void setPoint(double x, double y, Color color) override;
+    void ellipse(double x, double y, double radius, Color color, double aspect) override;
+
+    void setPenWidth(int pixels) override;
+    int penWidth() const override { return m_penWidth; }
+    void setPenStyle(PenStyle style) override;
+    PenStyle penStyle() const override { return m_penStyle; }
+
+    void setTextColor(Color color) override { m_textColor = color; }
+    Color textColor() const override { return m_textColor; }
+    void setCurrentPosition(double x, double y) override;
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setFontBold(bool bold) override;
+    bool fontBold() const override { return m_bold; }
+    void setFontSize(double points) override;
+    double fontSize() const override { return m_fontSize; }
+
+    void printText(const QString &text, bool stay = true) override;
+    double textWidth(const QString &text) const override;
+    double textHeight(const QString &text) const override;
+
+    void clear() override;
+    void setBackgroundColor(Color color) override;
+    Color backgroundColor() const override { return m_background; }
+
+private:
+    // A point of the canvas on the device, rounded to a pixel as QtCanvas rounds it.
+    QPoint devicePoint(double x, double y) const;
+    // The centre line of a stroke through that pixel: on the pixel's middle for odd widths,
+    // on its corner for even ones, so the stroke covers the pixels the screen's line covers.
+    QPointF strokePoint(QPoint p) const;
+    QPen linePen(Color color) const;
+    // Joined line-tos go out as one polyline.
+    void flushPolyline();
+    const QFontMetricsF &metrics() const;
+
+    QSize m_size;
+    double m_sx = 1.0;
+    double m_sy = 1.0;
+    double m_dpi = 96.0;
+    QBuffer m_buffer;
+    std::unique_ptr<QSvgGenerator> m_generator;
+    QPainter m_painter;
+    bool m_finished = false;
+
+    QString m_family = QStringLiteral("Arial");
+    double m_fontSize = 12.0;
+    bool m_bold = false;
+    int m_penWidth = 1;
+    PenStyle m_penStyle = PenStyle::Solid;
+    Color m_textColor {0, 0, 0};
+    Color m_background {255, 255, 255};
+    double m_x = 0;
+    double m_y = 0;
+
+    QPolygonF m_polyline;
+    Color m_polylineColor;
+    QPoint m_polylineEnd;
+
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable QFont m_font;
+};

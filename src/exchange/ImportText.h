@@ -1,0 +1,36 @@
+#pragma once
+
+#include "exchange/ScheduleImport.h"
+
+#include <QList>
+#include <QString>
+
+// The longest texts the editor takes; imported texts are cut to them, as typing would stop.
+inline constexpr int DateLength = 8;
+inline constexpr int OpponentLength = 18;
+inline constexpr int NoteLength = 35;
+
+// The text with every character a team file cannot hold replaced: a double quote by an
+// apostrophe, a line break or other control character by a space, a letter outside
+// Windows-1252 by its plain letter where it has one ("ő" gives "o") and by "?" where not.
+// `replaced` receives a short list of what was replaced, empty when nothing was.
+QString FitForTeamFile(const QString &text, QString *replaced = nullptr);
+
+// What becomes of the blanks of a fitted text, once its characters are replaced.
+enum class Blanks {
+    Kept, // exactly as they stand (the export's own texts)
+    Trimmed, // none at either end
+    Collapsed, // none at either end, runs inside made one space
+};
+
+// Fits one field of an imported game: characters replaced as above, blanks as `blanks` says and,
+// with a maxLength above 0, the text cut to that length. Adds a note for line `line` when a
+// character was replaced or the text cut.
+QString FitField(
+        const QString &text, const QString &field, int maxLength, Blanks blanks, int line, QList<ImportNote> &notes);
+
+// The opponent as the editor stores it: padded with spaces to 18 characters.
+QString PaddedOpponent(const QString &name);
+
+// A text quoted for a note: at most 40 characters, control characters shown as spaces.
+QString Quoted(const QString &text);

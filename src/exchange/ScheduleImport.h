@@ -1,0 +1,53 @@
+#pragma once
+
+#include "season/Season.h"
+
+#include <variant>
+#include <QList>
+#include <QString>
+
+// A row or event the import left out, or took with a text changed, and why.
+struct ImportNote
+{
+    enum Kind {
+        Skipped, // a row or event left out
+        Changed, // taken, with a text or value changed
+        Remark, // about the file: a column not read, the character set it was read in
+    };
+    int line = 0; // where the row or event starts in the file; 0 when about the whole file
+    Kind kind = Skipped;
+    int count = 1; // rows or events this note stands for (those beyond a full season are one note)
+    QString reason;
+};
+
+// "line 12: reason", or the reason alone for a note about the whole file.
+QString NoteText(const ImportNote &note);
+
+// A whole schedule read from a file: never part of one.
+struct ScheduleImport
+{
+    // The games taken, in order; TrackTies as the file suggests, LastResultGame found.
+    Season season;
+    // The name taken as ours (calendars name both teams); empty when the file names only the
+    // opponents.
+    QString teamName;
+    // A draw is in the file (or its records count ties), so ties are best tracked.
+    bool tiesInFile = false;
+    QList<ImportNote> notes;
+
+    int gamesFound() const { return season.NumGames; }
+    int skippedCount() const;
+    int changedCount() const;
+};
+
+// A file that gives no season at all: not text, not a calendar, no game in it.
+struct ImportError
+{
+    int line = 0; // 0 when no line is to blame
+    QString description; // names the line when there is one
+};
+
+using ImportOutcome = std::variant<ScheduleImport, ImportError>;
+
+// Largest schedule file read at all: a season's schedule, even with long notes, is far below.
+inline constexpr qsizetype MaxScheduleFileSize = 16 * 1024 * 1024;

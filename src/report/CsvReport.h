@@ -1,0 +1,8 @@
+#pragma once
+
+#include "season/Season.h"
+
+#include <QTextStream>
+
+// scorewell-report --csv: the game list export of the season on standard output.
+void WriteCsvReport(const Season &season, QTextStream &out);

@@ -1,0 +1,97 @@
+#include "report/ImportCommand.h"
+
+#include "exchange/ScheduleFile.h"
+#include "season/TeamFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const char *const Usage = "usage: scorewell-import [--team NAME] [--ties yes|no] [--force] IN.csv|IN.ics OUT.fyt\n"
+                          "Makes a team file of a schedule or game list: CSV (comma, semicolon or tab separated)\n"
+                          "or iCalendar. --team names our team as the calendar's titles do (the name in most\n"
+                          "events otherwise); --ties says whether ties are tracked (yes when the file holds a\n"
+                          "draw otherwise); --force replaces OUT when it exists. What the import left out or\n"
+                          "changed is written to standard error.\n";
+
+int UsageError(QTextStream &err, const QString &problem)
+{
+    err << "scorewell-import: " << problem << "\n" << Usage;
+    err.flush();
+    return ImportExit::Usage;
+}
+
+int Fail(QTextStream &err, int status, const QString &message)
+{
+    err << "scorewell-import: " << message << "\n";
+    err.flush();
+    return status;
+}
+
+} // namespace
+
+int RunImport(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QString team;
+    bool teamGiven = false;
+    std::optional<bool> ties;
+    bool force = false;
+    QStringList files;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << Usage;
+            out.flush();
+            return ImportExit::Ok;
+        }
+        if (a == QLatin1String("--team")) {
+            if (++i >= arguments.size() || arguments[i].trimmed().isEmpty())
+                return UsageError(err, QStringLiteral("--team needs a name"));
+            team = arguments[i];
+            teamGiven = true;
+        } else if (a == QLatin1String("--ties")) {
+            if (++i >= arguments.size()
+                || (arguments[i] != QLatin1String("yes") && arguments[i] != QLatin1String("no")))
+                return UsageError(err, QStringLiteral("--ties needs yes or no"));
+            ties = arguments[i] == QLatin1String("yes");
+        } else if (a == QLatin1String("--force")) {
+            force = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return UsageError(err, QStringLiteral("unknown option %1").arg(a));
+        } else {
+            files += a;
+        }
+    }
+    if (files.size() != 2)
+        return UsageError(err, QStringLiteral("name the schedule and the team file to write"));
+    const QString &in = files[0];
+    QString outPath = files[1];
+    // As the save dialog does: a name without the team file extension gets it.
+    if (!outPath.endsWith(QLatin1String(".fyt")) && !outPath.endsWith(QLatin1String(".FYT")))
+        outPath += QStringLiteral(".fyt");
+
+    auto bytes = ReadScheduleBytes(in);
+    if (auto *e = std::get_if<ImportError>(&bytes))
+        return Fail(err, ImportExit::Unreadable, e->description);
+    const QByteArray &data = std::get<QByteArray>(bytes);
+    const ScheduleFormat format = ScheduleFormatOf(in, data);
+    IcsOptions options;
+    options.ourTeam = team;
+    auto outcome = ReadSchedule(data, format, options);
+    if (auto *e = std::get_if<ImportError>(&outcome))
+        return Fail(err, ImportExit::Unreadable, QStringLiteral("%1: %2").arg(in, e->description));
+    ScheduleImport &read = std::get<ScheduleImport>(outcome);
+
+    if (teamGiven && format == ScheduleFormat::Csv)
+        err << "scorewell-import: --team is not used: a CSV file names only the opponents\n";
+    for (const ImportNote &note : std::as_const(read.notes))
+        err << in << ": " << NoteText(note) << "\n";
+    err.flush();
+
+    if (QFileInfo::exists(outPath) && !force)
+        return Fail(err, ImportExit::OutputExists, QStringLiteral("%1 exists; --force replaces it").arg(outPath));
+    read.season.TrackTies = ties.value_or(read.tiesInFile) ? 1 : 0;
+    if (auto failure = SaveTeamFileAtomic(outPath, read.season))
+        return Fail(err, ImportExit::WriteFailed, QStringLiteral("%1 could not be written: %2").arg(outPath, *failure));
+    return ImportExit::Ok;
+}

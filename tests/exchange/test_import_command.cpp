@@ -1,0 +1,293 @@
+// scorewell-import and scorewell-report --csv, as scripts run them.
+#include "exchange/CsvWriter.h"
+#include "report/ImportCommand.h"
+#include "season/TeamFile.h"
+#include "support/TestSeasons.h"
+
+#include <csignal>
+#include <functional>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// `inTheChild` runs after the fork, before the program starts.
+Run RunProgram(const QString &binary, const QStringList &arguments, const std::function<void()> &inTheChild = {})
+{
+    QProcess p;
+    // Qt warns on standard error when it has no runtime folder; that is not the command's output.
+    static QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    p.setProcessEnvironment(env);
+    if (inTheChild)
+        p.setChildProcessModifier(inTheChild);
+    p.start(binary, arguments);
+    Run run;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+Run Import(const QStringList &arguments, const std::function<void()> &inTheChild = {})
+{
+    return RunProgram(QStringLiteral(SCOREWELL_IMPORT_BIN), arguments, inTheChild);
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QByteArray Schedule = "Date,Opponent,Us,Them,Note\r\n2026-09-14,Tigers,21,14,\r\n09/21/26,@ Bears,7,7,\r\n"
+                            "Totals,,28,21,\r\n";
+
+} // namespace
+
+class TestImportCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    void importsACsvFile()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("schedule.csv"));
+        Put(in, Schedule);
+        const QString out = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const Run run = Import({in, out});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err,
+                 in + QStringLiteral(": line 4: not a game: it names no opponent, and \"Totals\" is no date\n"));
+        QCOMPARE(Contents(out),
+                 QByteArray(" 2             1 \r\n 2 \r\n"
+                            "\"09/14/26\",\"Tigers            \",0,21,14,\"\"\r\n"
+                            "\"09/21/26\",\"Bears             \",1,7,7,\"\"\r\n"));
+    }
+
+    void importsACalendarWithOurTeamAndTies()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("feed.ics"));
+        Put(in,
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+            "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20260914\r\nSUMMARY:Bears vs Lions\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20260921\r\nSUMMARY:Practice\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n");
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const Run run = Import({QStringLiteral("--team"),
+                                QStringLiteral("Lions"),
+                                QStringLiteral("--ties"),
+                                QStringLiteral("yes"),
+                                in,
+                                out});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, in + QStringLiteral(": line 9: \"Practice\" is not a game: no opponent is named\n"));
+        // A name without the team file extension gets it, as the save dialog gives it.
+        auto read = ReadTeamFileFrom(out + QStringLiteral(".fyt"));
+        QVERIFY(std::holds_alternative<Season>(read));
+        const Season &s = std::get<Season>(read);
+        QCOMPARE(s.NumGames, 1);
+        QCOMPARE(s.TrackTies, 1);
+        QCOMPARE(s.Opponent[1], QStringLiteral("Bears             "));
+        QCOMPARE(s.HomeAway[1], 1);
+        QCOMPARE(s.GameDate[1], QStringLiteral("09/14/26"));
+    }
+
+    void tiesNoOverridesTheDraw()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("s.csv"));
+        Put(in, "Date,Opponent,Us,Them\n09/14/26,A,7,7\n");
+        const QString out = dir.filePath(QStringLiteral("T.fyt"));
+        QCOMPARE(Import({QStringLiteral("--ties"), QStringLiteral("no"), in, out}).status, 0);
+        QVERIFY(Contents(out).startsWith(" 1             0 \r\n"));
+        QVERIFY(QFile::remove(out));
+        QCOMPARE(Import({in, out}).status, 0);
+        QVERIFY(Contents(out).startsWith(" 1             1 \r\n"));
+    }
+
+    void refusesToOverwriteWithoutForce()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("schedule.csv"));
+        Put(in, Schedule);
+        const QString out = dir.filePath(QStringLiteral("LIONS.fyt"));
+        Put(out, "kept");
+        Run run = Import({in, out});
+        QCOMPARE(run.status, ImportExit::OutputExists);
+        QVERIFY2(run.err.endsWith(out + QStringLiteral(" exists; --force replaces it\n")), qPrintable(run.err));
+        QCOMPARE(Contents(out), QByteArray("kept"));
+        run = Import({QStringLiteral("--force"), in, out});
+        QCOMPARE(run.status, 0);
+        QVERIFY(Contents(out).startsWith(" 2 "));
+    }
+
+    void failsWhenTheFileCannotBeWritten()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("schedule.csv"));
+        Put(in, Schedule);
+        const Run run = Import({in, dir.filePath(QStringLiteral("no/such/folder/LIONS.fyt"))});
+        QCOMPARE(run.status, ImportExit::WriteFailed);
+        QVERIFY(run.err.contains(QStringLiteral("could not be written")));
+    }
+
+    // Under a file-size limit with SIGXFSZ at its default, as a shell leaves it after
+    // `ulimit -f`, the save fails and says so instead of the signal ending the command.
+    void aFileSizeLimitIsAFailedWrite()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("schedule.csv"));
+        QByteArray schedule("Date,Opponent,Us,Them,Note\r\n");
+        for (int g = 1; g <= 150; ++g)
+            schedule += QByteArray("09/14/26,Opponent ") + QByteArray::number(g) + ",21,14,a note for the game\r\n";
+        Put(in, schedule);
+        const QString out = dir.filePath(QStringLiteral("LIONS.fyt"));
+        const Run run = Import({in, out}, [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit {};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 2048;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QCOMPARE(run.status, ImportExit::WriteFailed);
+        QVERIFY2(run.err.endsWith(out + QStringLiteral(" could not be written: File too large\n")),
+                 qPrintable(run.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"schedule.csv"});
+    }
+
+    void unreadableInput_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("missing") << QByteArray() << QString() << "No such file";
+        QTest::newRow("a folder") << QByteArray() << "."
+                                  << "is a folder, not a schedule";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "x.csv"
+                                << "line 3: the file holds a NUL byte";
+        QTest::newRow("no game") << QByteArray("Date,Opponent\n") << "x.txt"
+                                 << "no game found";
+        QTest::newRow("not a calendar") << QByteArray("Date,Opponent\n") << "x.ics"
+                                        << "not an iCalendar file";
+    }
+
+    void unreadableInput()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        QTemporaryDir dir;
+        QString in = dir.filePath(name.isEmpty() ? QStringLiteral("missing.csv") : name);
+        if (name == QLatin1String("."))
+            in = dir.path();
+        else if (!name.isEmpty())
+            Put(in, bytes);
+        const QString out = dir.filePath(QStringLiteral("OUT.fyt"));
+        const Run run = Import({in, out});
+        QCOMPARE(run.status, ImportExit::Unreadable);
+        QVERIFY2(run.err.startsWith(QStringLiteral("scorewell-import: ")) && run.err.contains(words),
+                 qPrintable(run.err));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("nothing") << QStringList() << "name the schedule and the team file to write";
+        QTest::newRow("one file") << QStringList {"a.csv"} << "name the schedule and the team file to write";
+        QTest::newRow("three files") << QStringList {"a.csv", "b.fyt", "c.fyt"}
+                                     << "name the schedule and the team file to write";
+        QTest::newRow("--ties maybe") << QStringList {"--ties", "maybe", "a.csv", "b.fyt"} << "--ties needs yes or no";
+        QTest::newRow("--team alone") << QStringList {"a.csv", "b.fyt", "--team"} << "--team needs a name";
+        QTest::newRow("unknown option") << QStringList {"--merge", "a.csv", "b.fyt"} << "unknown option --merge";
+    }
+
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        const Run run = Import(arguments);
+        QCOMPARE(run.status, ImportExit::Usage);
+        QVERIFY2(run.err.startsWith(QStringLiteral("scorewell-import: ") + problem + u'\n'), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("usage: scorewell-import")));
+        const Run help = Import({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith("usage: scorewell-import"));
+    }
+
+    void teamIsNotUsedForCsv()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("s.csv"));
+        Put(in, "Date,Opponent\n09/14/26,A\n");
+        const Run run
+                = Import({QStringLiteral("--team"), QStringLiteral("Lions"), in, dir.filePath(QStringLiteral("T"))});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err,
+                 QStringLiteral("scorewell-import: --team is not used: a CSV file names only the opponents\n"));
+    }
+
+    void reportWritesTheExport()
+    {
+        QTemporaryDir dir;
+        const Season s = MakeSeason({{21, 14, 2, QStringLiteral("Lions             "), QStringLiteral("09/14/96")},
+                                     {-1, -1, 1, QStringLiteral("Müller, FC")}});
+        const QString path = WriteSeasonFile(dir.filePath(QStringLiteral("LIONS.fyt")), s);
+        Run run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN), {QStringLiteral("--csv"), path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, WriteGameListCsv(s));
+        QVERIFY(run.err.isEmpty());
+        // As the other printouts: a name without the extension opens the .fyt file.
+        run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN),
+                         {dir.filePath(QStringLiteral("LIONS")), QStringLiteral("--csv")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, WriteGameListCsv(s));
+
+        run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN),
+                         {QStringLiteral("--csv"), dir.filePath(QStringLiteral("NONE.fyt"))});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.startsWith(QStringLiteral("File Open Error: ")));
+        QVERIFY(run.out.isEmpty());
+
+        for (const QStringList &bad :
+             {QStringList {QStringLiteral("--csv")},
+              QStringList {QStringLiteral("--csv"), path, path},
+              QStringList {QStringLiteral("--pdf"), QStringLiteral("x.pdf"), QStringLiteral("--csv"), path}}) {
+            run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN), bad);
+            QCOMPARE(run.status, 64);
+            QVERIFY(run.err.contains(QStringLiteral("usage: ")));
+            QVERIFY(run.err.contains(QStringLiteral("scorewell-report --csv FILE.fyt")));
+        }
+        run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN), {QStringLiteral("--help")});
+        QVERIFY(run.out.contains("scorewell-report --csv FILE.fyt"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestImportCommand)
+#include "test_import_command.moc"

@@ -1,0 +1,323 @@
+// Import Schedule and Export Game List from the real window's File menu: the preview, what it
+// shows, OK, Cancel, the save-before question, and the export's dialog.
+#include "exchange/CsvWriter.h"
+#include "exchange/ExchangeCommands.h"
+#include "exchange/ImportPreviewDialog.h"
+#include "season/TeamFile.h"
+#include "support/AppFixture.h"
+#include "support/TestSeasons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void Put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QStringList Items(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items += list->item(i)->text();
+    return items;
+}
+
+template<typename T>
+T *Control(ImportPreviewDialog &d, const char *name)
+{
+    T *control = d.findChild<T *>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
+}
+
+// What a preview showed when it came up.
+struct Shown
+{
+    QString games;
+    QString team;
+    bool teamEnabled = false;
+    bool ties = false;
+    QString notesTitle;
+    QStringList notes;
+};
+
+Shown Look(ImportPreviewDialog &d)
+{
+    return {Control<QLabel>(d, "import_games")->text(),
+            Control<QLineEdit>(d, "import_team")->text(),
+            Control<QLineEdit>(d, "import_team")->isEnabled(),
+            Control<QCheckBox>(d, "import_ties")->isChecked(),
+            Control<QLabel>(d, "import_notes_title")->text(),
+            Items(Control<QListWidget>(d, "import_notes"))};
+}
+
+// Shows the preview, lets `act` look and change it, then presses `button` as a user would.
+std::function<int(QDialog &)> Press(const char *button,
+                                    Shown *shown = nullptr,
+                                    std::function<void(ImportPreviewDialog &)> act = {})
+{
+    return [=](QDialog &dialog) {
+        auto *preview = qobject_cast<ImportPreviewDialog *>(&dialog);
+        if (!preview)
+            qFatal("the dialog is not the import preview");
+        ImportPreviewDialog &d = *preview;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        if (!QTest::qWaitForWindowActive(&d))
+            qWarning("the preview is not active");
+        if (shown)
+            *shown = Look(d);
+        if (act)
+            act(d);
+        QTest::mouseClick(Control<QPushButton>(d, button), Qt::LeftButton);
+        return d.isVisible() ? -1 : d.result();
+    };
+}
+
+const QByteArray Schedule = "Date,Opponent,Home/Away,Us,Them\r\n2026-09-14,Tigers,Home,21,14\r\n"
+                            "09/21/26,Bears,Away,7,7\r\nTotals,,,28,21\r\n09/28/26,Owls,Sometimes,,\r\n";
+
+const QByteArray Feed
+        = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+          "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20260914\r\nSUMMARY:Lions vs Tigers\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20260921\r\nSUMMARY:Bears @ Lions\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;VALUE=DATE:20260928\r\nSUMMARY:Bears 3 Owls 3\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;VALUE=DATE:20261001\r\nSUMMARY:Practice\r\nEND:VEVENT\r\n"
+          "END:VCALENDAR\r\n";
+
+// A File menu item, chosen as a user would.
+void Choose(AppFixture &app, const char *item)
+{
+    QAction *action = app.window().findChild<QAction *>(QString::fromLatin1(item));
+    if (!action || !action->isVisible() || !action->isEnabled())
+        qFatal("no menu item %s to choose", item);
+    action->trigger();
+    AppFixture::processEvents();
+}
+
+} // namespace
+
+class TestImportPreview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void previewThenOk()
+    {
+        AppFixture app;
+        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
+        Shown shown;
+        app.prompter.answerDialog(Press("import_ok", &shown));
+        Choose(app, "mnuFileImport");
+        QCOMPARE(shown.games, QStringLiteral("3 games found"));
+        QVERIFY(!shown.teamEnabled);
+        QVERIFY(shown.ties); // the 7-7 game
+        QCOMPARE(shown.notesTitle, QStringLiteral("Left out: 1 row. Changed: 1 text or value."));
+        QCOMPARE(shown.notes,
+                 QStringList(
+                         {QStringLiteral("line 4: not a game: it names no opponent, and \"Totals\" is no date"),
+                          QStringLiteral(
+                                  "line 5: home/away \"Sometimes\" is neither Home nor Away; taken as not given")}));
+        QVERIFY(app.prompter.questions().isEmpty()); // nothing unsaved, nothing asked
+        QCOMPARE(app.window().windowTitle(), QStringLiteral("Scorewell, Current File: NEW"));
+
+        const ProgramState &s = app.state();
+        QCOMPARE(s.season.NumGames, 3);
+        QCOMPARE(s.season.TrackTies, 1);
+        QCOMPARE(s.season.Opponent[2], QStringLiteral("Bears             "));
+        QCOMPARE(s.season.LastResultGame, 2);
+        QCOMPARE(s.file.FileTitle, QStringLiteral("NEW"));
+        QCOMPARE(s.file.FileSaved, 0);
+        QCOMPARE(s.stats.StatsCurrent, 0);
+        QCOMPARE(app.prompter.dialogs().size(), 1);
+        const FileDialogRequest &request = app.prompter.dialogs()[0].request;
+        QCOMPARE(request.title, QStringLiteral("Import Schedule"));
+        QCOMPARE(request.filter, QStringLiteral("Schedules (*.csv *.txt *.ics)"));
+        QVERIFY(request.fileMustExist);
+        QVERIFY(!app.prompter.unexpected());
+    }
+
+    void cancelChangesNothing()
+    {
+        AppFixture app;
+        const Season before = MakeSeason({{1, 0, 2, QStringLiteral("Kept")}});
+        app.state().season = before;
+        app.state().file.FileSaved = 0;
+        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
+        app.prompter.answerDialog(Press("import_cancel"));
+        Choose(app, "mnuFileImport");
+        QVERIFY(app.prompter.questions().isEmpty());
+        QCOMPARE(WriteTeamFileBytes(app.state().season), WriteTeamFileBytes(before));
+        QCOMPARE(app.state().file.FileSaved, 0);
+
+        // Cancel in the open dialog: no preview at all (one would be unexpected).
+        app.prompter.choose(std::nullopt);
+        Choose(app, "mnuFileImport");
+        QCOMPARE(WriteTeamFileBytes(app.state().season), WriteTeamFileBytes(before));
+        QVERIFY(!app.prompter.unexpected());
+    }
+
+    // OK asks to save unsaved changes first, as New does; Cancel there keeps the season.
+    void theSaveBeforeQuestion()
+    {
+        AppFixture app;
+        const Season before = MakeSeason({{1, 0, 2, QStringLiteral("Kept")}});
+        app.state().season = before;
+        app.state().file.FileSaved = 0;
+        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
+        app.prompter.answerDialog(Press("import_ok"));
+        app.prompter.answer(AnswerCancel);
+        Choose(app, "mnuFileImport");
+        QCOMPARE(app.prompter.questions().size(), 1);
+        QCOMPARE(app.prompter.questions()[0].title, QStringLiteral("Import Schedule"));
+        QCOMPARE(app.prompter.questions()[0].text,
+                 QStringLiteral("Do you want to save the current file before you import a schedule?"));
+        QCOMPARE(app.prompter.questions()[0].buttons, PromptButtons::YesNoCancel);
+        QCOMPARE(WriteTeamFileBytes(app.state().season), WriteTeamFileBytes(before));
+
+        QCOMPARE(app.state().file.FileSaved, 0);
+
+        app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
+        app.prompter.answerDialog(Press("import_ok"));
+        app.prompter.answer(AnswerYes);
+        app.prompter.choose(app.path(QStringLiteral("KEPT.fyt")));
+        Choose(app, "mnuFileImport");
+        QCOMPARE(std::get<Season>(ReadTeamFileFrom(app.path(QStringLiteral("KEPT.fyt")))).Opponent[1],
+                 QStringLiteral("Kept"));
+        QCOMPARE(app.state().season.NumGames, 3);
+        QCOMPARE(app.state().file.FileTitle, QStringLiteral("NEW"));
+        QVERIFY(!app.prompter.unexpected());
+    }
+
+    void aCalendarsTeamCanBeChanged()
+    {
+        AppFixture app;
+        Put(app.path(QStringLiteral("feed.ics")), Feed);
+        app.prompter.choose(app.path(QStringLiteral("feed.ics")));
+        Shown first;
+        Shown asBears;
+        Shown asNobody;
+        auto act = [&](ImportPreviewDialog &d) {
+            auto *team = Control<QLineEdit>(d, "import_team");
+            auto retype = [&](const QString &name) {
+                team->setFocus();
+                team->selectAll();
+                QTest::keyClicks(team, name);
+                QTest::keyClick(team, Qt::Key_Tab); // leaving the box reads the file again
+            };
+            retype(QStringLiteral("Nobody"));
+            asNobody = Look(d);
+            QVERIFY(!Control<QPushButton>(d, "import_ok")->isEnabled());
+            retype(QStringLiteral("bears"));
+            asBears = Look(d);
+        };
+        app.prompter.answerDialog(Press("import_ok", &first, act));
+        Choose(app, "mnuFileImport");
+        QCOMPARE(first.games, QStringLiteral("2 games found"));
+        QCOMPARE(first.team, QStringLiteral("Lions"));
+        QVERIFY(first.teamEnabled);
+        QVERIFY(!first.ties);
+        QCOMPARE(first.notesTitle, QStringLiteral("Left out: 2 events. Changed: 0 texts or values."));
+        QCOMPARE(first.notes,
+                 QStringList({QStringLiteral("line 14: \"Bears 3 Owls 3\" is not a game of \"Lions\""),
+                              QStringLiteral("line 19: \"Practice\" is not a game: no opponent is named")}));
+
+        QCOMPARE(asNobody.games, QStringLiteral("No game found for this team."));
+        QVERIFY(asNobody.notes.value(0).contains(QStringLiteral("none of the 4 events is a game of \"Nobody\"")));
+
+        QCOMPARE(asBears.games, QStringLiteral("2 games found"));
+        QCOMPARE(asBears.team, QStringLiteral("bears"));
+        QVERIFY(asBears.ties); // followed the file, as the box was not touched
+        const Season &s = app.state().season;
+        QCOMPARE(s.NumGames, 2);
+        QCOMPARE(s.Opponent[1], QStringLiteral("Lions             "));
+        QCOMPARE(s.HomeAway[1], 1);
+        QCOMPARE(s.Opponent[2], QStringLiteral("Owls              "));
+        QCOMPARE(s.TeamScore[2], 3);
+        QCOMPARE(s.TrackTies, 1);
+    }
+
+    void tiesAsTicked()
+    {
+        AppFixture app;
+        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
+        app.prompter.answerDialog(Press("import_ok", nullptr, [](ImportPreviewDialog &d) {
+            auto *ties = Control<QCheckBox>(d, "import_ties");
+            // On its box: the row is wider than the box and its text.
+            QTest::mouseClick(ties, Qt::LeftButton, {}, QPoint(8, ties->height() / 2));
+        }));
+        Choose(app, "mnuFileImport");
+        QCOMPARE(app.state().season.NumGames, 3);
+        QCOMPARE(app.state().season.TrackTies, 0);
+    }
+
+    void anUnreadableFileIsRefusedWithItsLine()
+    {
+        AppFixture app;
+        Put(app.path(QStringLiteral("bad.csv")), "Date,Opponent,Note\n09/14/26,A,\"open\n");
+        app.prompter.choose(app.path(QStringLiteral("bad.csv")));
+        app.prompter.answer(AnswerOk);
+        const Season before = app.state().season;
+        Choose(app, "mnuFileImport"); // a preview would be unexpected
+        QVERIFY(!app.prompter.unexpected());
+        QCOMPARE(app.prompter.questions().size(), 1);
+        const auto &q = app.prompter.questions()[0];
+        QCOMPARE(q.title, QStringLiteral("Import Schedule"));
+        QCOMPARE(q.text,
+                 QStringLiteral(
+                         "bad.csv cannot be imported.\n\nline 2: a quoted field begins here and is never closed"));
+        QCOMPARE(q.buttons, PromptButtons::Ok);
+        QCOMPARE(q.icon, PromptIcon::Critical);
+        QCOMPARE(WriteTeamFileBytes(app.state().season), WriteTeamFileBytes(before));
+        QCOMPARE(app.state().file.FileSaved, 1);
+    }
+
+    void exportWritesTheGameList()
+    {
+        AppFixture app;
+        const Season s = MakeSeason({{21, 14, 2, QStringLiteral("Tigers")}, {-1, -1, 1, QStringLiteral("Bears")}});
+        const QString team = WriteSeasonFile(app.path(QStringLiteral("LIONS.fyt")), s);
+        app.openFile(team);
+        app.prompter.choose(app.path(QStringLiteral("lions")));
+        Choose(app, "mnuFileExport");
+        const FileDialogRequest &request = app.prompter.dialogs().last().request;
+        QCOMPARE(request.title, QStringLiteral("Export Game List"));
+        QCOMPARE(request.initialName, QStringLiteral("LIONS.csv"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("csv"));
+        QCOMPARE(request.directory, app.folder());
+        QVERIFY(request.overwritePrompt);
+        QFile written(app.path(QStringLiteral("lions.csv")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), WriteGameListCsv(app.state().season));
+        QCOMPARE(app.state().file.FileSaved, 1); // an export is not a save
+
+        app.prompter.choose(app.path(QStringLiteral("no/such/folder/x.csv")));
+        app.prompter.answer(AnswerOk);
+        QVERIFY(!ExportGameList(app.prompter, app.state()));
+        QVERIFY(app.prompter.questions().last().text.startsWith(
+                QStringLiteral("The game list could not be written to ")));
+
+        app.prompter.choose(std::nullopt);
+        QVERIFY(!ExportGameList(app.prompter, app.state()));
+        QVERIFY(!app.prompter.unexpected());
+    }
+};
+
+QTEST_MAIN(TestImportPreview)
+#include "test_import_preview.moc"

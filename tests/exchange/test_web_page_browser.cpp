@@ -1,0 +1,290 @@
+#include "support/ReportRun.h"
+#include "support/TestSeasons.h"
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+// The command in this process, with the drawing outputs it loads linked in.
+ReportRun RunHere(const QStringList &arguments)
+{
+    return RunReportHere(arguments, &ReportDrawingOutputs());
+}
+} // namespace
+
+// The web page in a real browser: Debian's chromium, headless, at a desktop's width and a
+// phone's.
+namespace {
+
+// SCOREWELL_CHROMIUM names the browser; else chromium from the PATH.
+QString Chromium()
+{
+    const QString named = qEnvironmentVariable("SCOREWELL_CHROMIUM");
+    if (!named.isEmpty())
+        return QStandardPaths::findExecutable(named).isEmpty() ? named : QStandardPaths::findExecutable(named);
+    for (const char *name : {"chromium", "chromium-browser"}) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+struct BrowserRun
+{
+    bool finished = false;
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// One headless run in a profile of its own, `page` at `width` x `height` CSS pixels.
+BrowserRun RunChromium(const QString &page, int width, int height, const QStringList &what)
+{
+    QTemporaryDir profile;
+    QStringList arguments {QStringLiteral("--headless"),
+                           QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--no-first-run"),
+                           QStringLiteral("--disable-background-networking"),
+                           QStringLiteral("--disable-component-update"),
+                           QStringLiteral("--disable-sync"),
+                           QStringLiteral("--hide-scrollbars"),
+                           QStringLiteral("--force-device-scale-factor=1"),
+                           QStringLiteral("--user-data-dir=") + profile.path(),
+                           QStringLiteral("--window-size=%1,%2").arg(width).arg(height)};
+    // The browser's sandbox refuses to start as root; as anyone else it stays on.
+    if (geteuid() == 0)
+        arguments << QStringLiteral("--no-sandbox");
+    arguments << what << QUrl::fromLocalFile(page).toString();
+    QProcess p;
+    p.start(Chromium(), arguments);
+    BrowserRun run;
+    run.finished = p.waitForFinished(120000);
+    if (!run.finished) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    run.status = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Headless chromium lays a page out at least 500 pixels wide, whatever the window: the page at
+// a phone's width goes into a frame that wide instead. The frame's document is the page itself
+// (srcdoc), and a line of script beside it writes what the browser measured into the outer
+// page for --dump-dom: the frame's scroll width, the right edge of its widest table, figure or
+// heading, its window's width and its title.
+QString Framed(const QString &folder, const QString &page, int width, int height)
+{
+    QByteArray inner = Read(page);
+    inner.replace("&", "&amp;").replace("\"", "&quot;");
+    const QByteArray wrapper = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>frame</title>"
+                               "<style>body{margin:0}iframe{border:0;display:block}</style></head><body>"
+                               "<iframe id=\"f\" style=\"width:"
+            + QByteArray::number(width) + "px;height:" + QByteArray::number(height) + "px\" srcdoc=\"" + inner
+            + "\"></iframe><script>"
+              "var f=document.getElementById('f');"
+              "function measure(){var d=f.contentDocument;if(!d.title||document.getElementById('measure'))return;"
+              "var right=Math.max(...Array.from(d.querySelectorAll('table,figure,svg,h1'),"
+              "e=>Math.ceil(e.getBoundingClientRect().right)));"
+              "var pre=document.createElement('pre');pre.id='measure';"
+              "pre.textContent=d.documentElement.scrollWidth+' '+right+' '+f.contentWindow.innerWidth;"
+              "var t=document.createElement('pre');t.id='title';t.textContent=d.title;"
+              "document.body.append(pre,t);}"
+              "f.addEventListener('load',measure);"
+              "</script></body></html>";
+    const QString path = QDir(folder).filePath(QStringLiteral("framed-%1.html").arg(width));
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(wrapper);
+    return path;
+}
+
+bool IsPlotBackground(QRgb c)
+{
+    return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 224;
+}
+// A series line of the first colour, light blue, as the browser smooths it.
+bool IsLightBlue(QRgb c)
+{
+    return qBlue(c) > 200 && qRed(c) < 90 && qGreen(c) < 90;
+}
+
+// The rows of the screenshot that cross a plot: runs of rows with plot background in them
+// (beside the plot area, which is white), a few rows without it allowed inside a run.
+QList<std::pair<int, int>> PlotBands(const QImage &shot)
+{
+    QList<std::pair<int, int>> bands;
+    int start = -1;
+    int last = -1;
+    for (int y = 0; y <= shot.height(); ++y) {
+        int n = 0;
+        for (int x = 0; y < shot.height() && x < shot.width(); ++x)
+            n += IsPlotBackground(shot.pixel(x, y)) ? 1 : 0;
+        if (n >= 8) {
+            if (start < 0)
+                start = y;
+            last = y;
+        } else if (start >= 0 && y - last > 12) {
+            if (last - start >= 40)
+                bands << std::pair {start, last};
+            start = -1;
+        }
+    }
+    return bands;
+}
+
+int Count(const QImage &shot, const QRect &r, bool (*test)(QRgb))
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += test(shot.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestWebPageBrowser : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_page;
+    QString m_longPage;
+
+private slots:
+    void initTestCase()
+    {
+        if (Chromium().isEmpty())
+            QSKIP("chromium is not installed (scripts/setup installs it; SCOREWELL_CHROMIUM names another browser)");
+        // A short season: the whole page fits one screenshot.
+        const QString team = WriteSeasonFile(m_dir.filePath(QStringLiteral("Owls & <Co>.fyt")),
+                                             MakeSeason({{5, 0, 2, "Hawks", "04/01/24", "Opener"},
+                                                         {1, 3, 1, "Bears", "04/02/24"},
+                                                         {8, 1, 2, "Hawks", "04/03/24"},
+                                                         {2, 6, 1, "Lions", "04/04/24", "Rain"},
+                                                         {7, 0, 2, "Bears", "04/05/24"}},
+                                                        0,
+                                                        10));
+        m_page = m_dir.filePath(QStringLiteral("page.html"));
+        QCOMPARE(RunHere({QStringLiteral("--html"), m_page, team}).status, 0);
+
+        // The widest a season gets: 200 games, ties, the longest names and notes there are.
+        Season full = MakeSeason({}, 1, 200);
+        for (int g = 1; g <= 200; ++g) {
+            full.GameDate[g] = QStringLiteral("12/31/99");
+            full.Opponent[g] = g % 2 ? QStringLiteral("Abcdefghijklmnopqr") : QStringLiteral("Wide Wide Wide WWW");
+            full.HomeAway[g] = std::int16_t(1 + g % 2);
+            full.TeamScore[g] = std::int16_t(g % 3 == 0 ? 555 : 999);
+            full.OppScore[g] = std::int16_t(g % 5 == 0 ? 555 : 888);
+            full.GameNote[g] = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        }
+        full.FindLastPlayedGame();
+        const QString wide = WriteSeasonFile(m_dir.filePath(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW.fyt")), full);
+        m_longPage = m_dir.filePath(QStringLiteral("long.html"));
+        QCOMPARE(RunHere({QStringLiteral("--html"), m_longPage, wide}).status, 0);
+    }
+
+    void theBrowserReadsThePage()
+    {
+        const BrowserRun run = RunChromium(m_page, 1280, 900, {QStringLiteral("--dump-dom")});
+        QVERIFY2(run.finished && run.status == 0, run.err.constData());
+        const QString dom = QString::fromUtf8(run.out);
+        QVERIFY2(dom.contains(QLatin1String("<h1>Owls &amp; &lt;Co&gt;</h1>")), qPrintable(dom.left(2000)));
+        QVERIFY(dom.contains(QLatin1String("<title>Owls &amp; &lt;Co&gt;: season results</title>")));
+        QCOMPARE(dom.count(QLatin1String("<svg")), 8);
+        QCOMPARE(dom.count(QLatin1String("<figcaption>")), 8);
+        QVERIFY(!dom.contains(QLatin1String("<script")));
+    }
+
+    void theScreenshotIsThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("plotsInARow");
+        QTest::newRow("desktop") << 1280 << 2;
+        QTest::newRow("phone") << 390 << 1;
+    }
+
+    void theScreenshotIsThePage()
+    {
+        QFETCH(int, width);
+        QFETCH(int, plotsInARow);
+        const int height = 4400;
+        const bool framed = width < 500;
+        const QString page = framed ? Framed(m_dir.path(), m_page, width, height) : m_page;
+        const QString png = m_dir.filePath(QStringLiteral("shot-%1.png").arg(width));
+        const BrowserRun run = RunChromium(page, std::max(width, 500), height, {QStringLiteral("--screenshot=") + png});
+        QVERIFY2(run.finished && run.status == 0, run.err.constData());
+        const QImage shot = QImage(png).convertToFormat(QImage::Format_RGB32).copy(0, 0, width, height);
+        QCOMPARE(shot.size(), QSize(width, height));
+
+        // The heading: navy text at the top of the page.
+        QVERIFY(Count(shot, QRect(0, 0, width, 80), [](QRgb c) { return c == qRgb(0, 0, 128); }) > 50);
+
+        // The plots: eight pictures with the plot display's background, each with its series
+        // drawn in light blue and its black information panel.
+        const QList<std::pair<int, int>> bands = PlotBands(shot);
+        QCOMPARE(int(bands.size()), 8 / plotsInARow);
+        for (const auto &[top, bottom] : bands) {
+            for (int i = 0; i < plotsInARow; ++i) {
+                const QRect part(i * width / plotsInARow, top, width / plotsInARow, bottom - top + 1);
+                QVERIFY(Count(shot, part, IsPlotBackground) > 1000);
+                QVERIFY2(Count(shot, part, IsLightBlue) > 20, qPrintable(QStringLiteral("band at %1").arg(top)));
+                QVERIFY(Count(shot, part, [](QRgb c) { return c == qRgb(0, 0, 0); }) > 2000);
+            }
+        }
+    }
+
+    // Nothing sticks out past the window, at either width, with the widest season there is,
+    // and the title reads as it should there.
+    void everythingFitsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 390;
+    }
+
+    void everythingFitsTheWidth()
+    {
+        QFETCH(int, width);
+        const QString framed = Framed(m_dir.path(), m_longPage, width, 900);
+        const BrowserRun run = RunChromium(framed, std::max(width, 500), 900, {QStringLiteral("--dump-dom")});
+        QVERIFY2(run.finished && run.status == 0, run.err.constData());
+        const QString dom = QString::fromUtf8(run.out);
+        static const QRegularExpression figures(QStringLiteral("<pre id=\"measure\">(\\d+) (\\d+) (\\d+)</pre>"));
+        const QRegularExpressionMatch m = figures.match(dom);
+        QVERIFY2(m.hasMatch(), qPrintable(dom.right(500)));
+        QCOMPARE(m.captured(3).toInt(), width);
+        QVERIFY2(m.captured(1).toInt() <= width, qPrintable(m.captured(0)));
+        QVERIFY2(m.captured(2).toInt() <= width, qPrintable(m.captured(0)));
+        QVERIFY(dom.contains(QLatin1String("<pre id=\"title\">WWWWWWWWWWWWWWWWWWWWWWWW: season results</pre>")));
+    }
+
+    void thePhonesPageReadsItsTitle()
+    {
+        const BrowserRun run
+                = RunChromium(Framed(m_dir.path(), m_page, 390, 900), 500, 900, {QStringLiteral("--dump-dom")});
+        QVERIFY2(run.finished && run.status == 0, run.err.constData());
+        QVERIFY(QString::fromUtf8(run.out).contains(
+                QLatin1String("<pre id=\"title\">Owls &amp; &lt;Co&gt;: season results</pre>")));
+    }
+};
+
+QTEST_MAIN(TestWebPageBrowser)
+#include "test_web_page_browser.moc"
