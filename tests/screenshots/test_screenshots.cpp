@@ -73,10 +73,11 @@ private slots:
             const double share = Differing(now, kept);
             // A moved word is some thousand pixels; colour reduction alone changes next to none.
             QVERIFY2(share < 0.0005,
-                     qPrintable(QStringLiteral("help/images/%1 no longer shows the screen (%2 per mille of it differs): "
-                                               "run scripts/screenshots")
-                                        .arg(name)
-                                        .arg(1000 * share, 0, 'f', 1)));
+                     qPrintable(
+                             QStringLiteral("help/images/%1 no longer shows the screen (%2 per mille of it differs): "
+                                            "run scripts/screenshots")
+                                     .arg(name)
+                                     .arg(1000 * share, 0, 'f', 1)));
         }
 
         // The help document and the README show every one of them, and no other.
