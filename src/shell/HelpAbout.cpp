@@ -38,11 +38,8 @@ HelpAbout::HelpAbout(QWidget *owner, QString startFolder, double layoutScale)
     : m_owner(owner)
     , m_startFolder(std::move(startFolder))
     , m_searchFolders(DefaultSearchFolders(m_startFolder))
-{
-    // Made once at start-up, hidden, centred on the screen.
-    m_aboutBox = new AboutBox(m_owner, layoutScale);
-    m_aboutBox->hide();
-}
+    , m_layoutScale(layoutScale)
+{ }
 
 HelpAbout::~HelpAbout() = default;
 
@@ -63,7 +60,17 @@ void HelpAbout::ShowHelpContents()
     m_helpWindow->showContents(findHelpDocument(), m_searchFolders);
 }
 
+AboutBox *HelpAbout::aboutBox()
+{
+    // Made when first asked for, and kept: the start-up frame has no use for it.
+    if (!m_aboutBox) {
+        m_aboutBox = new AboutBox(m_owner, m_layoutScale);
+        m_aboutBox->hide();
+    }
+    return m_aboutBox;
+}
+
 void HelpAbout::ShowAbout()
 {
-    m_aboutBox->exec();
+    aboutBox()->exec();
 }

@@ -26,12 +26,14 @@ public:
 
     // Null until help is first shown.
     HelpWindow *helpWindow() const { return m_helpWindow; }
-    AboutBox *aboutBox() const { return m_aboutBox; }
+    // Hidden, centred on the screen; made on first use.
+    AboutBox *aboutBox();
 
 private:
     QWidget *m_owner;
     QString m_startFolder;
     QStringList m_searchFolders;
+    double m_layoutScale;
     // Both are children of the owner, which destroys them.
     HelpWindow *m_helpWindow = nullptr;
     AboutBox *m_aboutBox = nullptr;

@@ -47,7 +47,6 @@ MainWindow::MainWindow(MainWindowOptions options)
     m_recent.load(ReadSettingsFile(SettingsFilePath(w.StartFolder)));
     updateRecentMenu();
     updateWindowTitle();
-    // The about box is made now and shown only when asked for.
     m_helpAbout = std::make_unique<HelpAbout>(this, w.StartFolder, LayoutScale(w.BaseFontSize));
     createScreens();
 
@@ -123,15 +122,45 @@ void MainWindow::createClientArea(const StartupGeometry &start)
     m_toolbar->raise();
 }
 
+namespace {
+// A screen makes its controls, placed on the canvas and hidden, when it is first entered: the
+// first frame shows none of them.
+template<typename S, typename... Args>
+S &Made(std::unique_ptr<S> &screen, Args &...args)
+{
+    if (!screen)
+        screen = std::make_unique<S>(args...);
+    return *screen;
+}
+} // namespace
+
+NewFileScreen &MainWindow::newFileScreen()
+{
+    return Made(m_newFile, m_state.season, m_state.window, *this);
+}
+
+EditorScreen &MainWindow::editor()
+{
+    return Made(m_editor, m_state, *this);
+}
+
+SummaryScreen &MainWindow::summaryScreen()
+{
+    return Made(m_summary, m_state, *this);
+}
+
+OpponentScreen &MainWindow::opponentScreen()
+{
+    return Made(m_opponents, m_state, *this);
+}
+
+PlotsScreen &MainWindow::plotsScreen()
+{
+    return Made(m_plots, m_state, *this);
+}
+
 void MainWindow::createScreens()
 {
-    // Every screen makes its controls now, placed on the canvas and hidden.
-    m_newFile = std::make_unique<NewFileScreen>(m_state.season, m_state.window, *this);
-    m_editor = std::make_unique<EditorScreen>(m_state, *this);
-    m_summary = std::make_unique<SummaryScreen>(m_state, *this);
-    m_opponents = std::make_unique<OpponentScreen>(m_state, *this);
-    m_plots = std::make_unique<PlotsScreen>(m_state, *this);
-
     m_canvasWidget->onResized = [this] {
         m_toolbar->setGeometry(0, 0, m_canvasWidget->width(), m_toolbar->panelHeight());
         // A resized image has lost its picture, so this paint is never one to skip.
@@ -140,7 +169,7 @@ void MainWindow::createScreens()
     };
     m_canvasWidget->onMousePress = [this](Qt::MouseButton button, Qt::KeyboardModifiers mods, QPointF p) {
         if (m_state.window.CurrentScreen == ScreenCode::Editor)
-            m_editor->mousePress(button, mods, p.x(), p.y());
+            editor().mousePress(button, mods, p.x(), p.y());
     };
     m_canvasWidget->onMouseMove = [this](QPointF) { m_toolbar->ClearToolTip(); };
 }
@@ -208,7 +237,7 @@ void MainWindow::DoCommand(Command code)
         f.FileSaved = 0;
         m_state.stats.StatsCurrent = 0;
         w.PrevNumGames = m_state.season.NumGames;
-        m_newFile->enter();
+        newFileScreen().enter();
         break;
     case Command::Open: {
         w.CurrentScreen = ScreenCode::Idle;
@@ -228,16 +257,16 @@ void MainWindow::DoCommand(Command code)
     case Command::Edit:
         f.FileSaved = 0;
         m_state.stats.StatsCurrent = 0;
-        m_editor->enter();
+        editor().enter();
         break;
     case Command::Plots:
-        m_plots->enter();
+        plotsScreen().enter();
         break;
     case Command::Summary:
-        m_summary->enter();
+        summaryScreen().enter();
         break;
     case Command::Opponents:
-        m_opponents->enter();
+        opponentScreen().enter();
         break;
     case Command::Exit:
         w.CurrentScreen = ScreenCode::Idle;
@@ -287,6 +316,7 @@ void MainWindow::PaintScreen()
 
 Screen *MainWindow::screenFor(ScreenCode code) const
 {
+    // Null for a screen not entered yet: it has nothing to paint and no controls to hide.
     switch (code) {
     case ScreenCode::NewFile:
     case ScreenCode::FileInfo:
@@ -378,7 +408,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // Closing while a screen is up: what was typed is kept, and Cancel leaves everything
         // exactly as it was (screen, controls, current cell).
         if (m_state.window.CurrentScreen == ScreenCode::Editor)
-            m_editor->commitForClose();
+            editor().commitForClose();
         const ScreenCode screen = m_state.window.CurrentScreen;
         const bool goOn = SaveBefore(QStringLiteral("Exit Scorewell"), QStringLiteral("exit?"));
         // The save must not take the screen away.

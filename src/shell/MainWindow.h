@@ -74,7 +74,8 @@ public:
     CanvasWidget *canvasView() const { return m_canvasWidget; }
     ToolbarPanel *toolbar() const { return m_toolbar; }
     HelpAbout &helpAbout() { return *m_helpAbout; }
-    EditorScreen *editorScreen() const { return m_editor.get(); }
+    // Made when first asked for, as when the editor is first entered.
+    EditorScreen *editorScreen() { return &editor(); }
     bool menusShown() const { return m_menusShown; }
     // True once the program has ended through Exit (the window is closed then).
     bool programEnded() const { return m_ended; }
@@ -91,6 +92,11 @@ private:
     // The canvas widget and the toolbar over it.
     void createClientArea(const StartupGeometry &start);
     void createScreens();
+    NewFileScreen &newFileScreen();
+    EditorScreen &editor();
+    SummaryScreen &summaryScreen();
+    OpponentScreen &opponentScreen();
+    PlotsScreen &plotsScreen();
     void createMenus();
     void setMenusShown(bool shown);
     void updateWindowTitle();

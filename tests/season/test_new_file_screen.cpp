@@ -27,6 +27,11 @@ private slots:
     void controlsAsCreated()
     {
         AppFixture app;
+        // Nothing of the screen shows before it is first entered.
+        for (const QString &name : {QStringLiteral("new_label"), QStringLiteral("new_scroll")})
+            if (const QWidget *w = app.find<QWidget>(name))
+                QVERIFY(!w->isVisible());
+        app.window().DoCommand(Command::New);
         QCOMPARE(Button(app, 0)->text(), QStringLiteral("  &Yes"));
         QCOMPARE(Button(app, 1)->text(), QStringLiteral("  &No"));
         QCOMPARE(Scroll(app)->minimum(), 1);
@@ -35,11 +40,6 @@ private slots:
         QCOMPARE(Scroll(app)->pageStep(), 10);
         QCOMPARE(Scroll(app)->orientation(), Qt::Horizontal);
         QCOMPARE(app.find<QPushButton>(QStringLiteral("new_done"))->text(), QStringLiteral("&OK"));
-        for (QWidget *w : {static_cast<QWidget *>(Button(app, 0)),
-                           static_cast<QWidget *>(Button(app, 1)),
-                           static_cast<QWidget *>(Label(app)),
-                           static_cast<QWidget *>(Scroll(app))})
-            QVERIFY(!w->isVisible());
     }
 
     void newKeepsTrackTies()
