@@ -28,32 +28,53 @@ void QtCanvas::resize(QSize deviceSize)
 {
     if (m_painter.isActive())
         m_painter.end();
-    const QSize size(std::max(1, deviceSize.width()), std::max(1, deviceSize.height()));
-    m_image = QImage(size, QImage::Format_RGB32);
+    m_size = QSize(std::max(1, deviceSize.width()), std::max(1, deviceSize.height()));
+    // The image is made by the first drawing: until then the canvas is its background colour,
+    // and a window's first frame (blank under the toolbar) needs no picture of its own.
+    m_image = QImage();
+    m_bits = nullptr;
     m_clip.reset();
-    m_sx = size.width() / Width;
-    m_sy = size.height() / Height;
-    beginPainter();
-    clear();
+    m_sx = m_size.width() / Width;
+    m_sy = m_size.height() / Height;
+    m_x = 0;
+    m_y = 0;
+}
+
+const QImage &QtCanvas::image() const
+{
+    const_cast<QtCanvas *>(this)->ensureImage();
+    return m_image;
 }
 
 QImage QtCanvas::takeImage()
 {
-    if (m_painter.isActive())
-        m_painter.end();
+    ensureImage();
+    m_painter.end();
     QImage picture = std::move(m_image);
     resize(QSize(1, 1));
     return picture;
 }
 
-void QtCanvas::beginPainter()
+void QtCanvas::ensureImage()
 {
+    if (!m_image.isNull())
+        return;
+    m_image = QImage(m_size, QImage::Format_RGB32);
     m_painter.begin(&m_image);
     // The painter has the image to itself now: these are the pixels it draws into.
     m_bits = m_image.bits();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_metrics.reset();
+    m_painter.fillRect(m_image.rect(), ToQColor(m_background));
+    if (m_clip)
+        m_painter.setClipRect(*m_clip);
+}
+
+QPainter &QtCanvas::painter()
+{
+    ensureImage();
+    return m_painter;
 }
 
 QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
@@ -62,7 +83,7 @@ QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
     const int t = int(std::floor(std::min(y1, y2) * m_sy)) - 2;
     const int r = int(std::ceil(std::max(x1, x2) * m_sx)) + 2;
     const int b = int(std::ceil(std::max(y1, y2) * m_sy)) + 2;
-    return QRect(QPoint(l, t), QPoint(r, b)).intersected(m_image.rect());
+    return QRect(QPoint(l, t), QPoint(r, b)).intersected(QRect(QPoint(0, 0), m_size));
 }
 
 void QtCanvas::setDpi(double dpi)
@@ -118,17 +139,20 @@ void QtCanvas::applyPen(Color color)
     pen.setStyle(ToQtPenStyle(m_penStyle));
     if (m_penStyle == PenStyle::Solid)
         pen.setCapStyle(Qt::SquareCap);
-    m_painter.setPen(pen);
-    m_painter.setBrush(Qt::NoBrush);
+    painter().setPen(pen);
+    painter().setBrush(Qt::NoBrush);
 }
 
 void QtCanvas::fillRect(double x1, double y1, double x2, double y2, Color color)
 {
+    // The background on a blank canvas changes nothing.
+    if (isBlank() && color == m_background)
+        return;
     const int l = int(std::lround(std::min(x1, x2) * m_sx));
     const int t = int(std::lround(std::min(y1, y2) * m_sy));
     const int r = int(std::lround(std::max(x1, x2) * m_sx));
     const int b = int(std::lround(std::max(y1, y2) * m_sy));
-    m_painter.fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(color));
+    painter().fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(color));
 }
 
 void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color)
@@ -136,7 +160,7 @@ void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color
     applyPen(color);
     const QPointF a = toDevice(std::min(x1, x2), std::min(y1, y2));
     const QPointF b = toDevice(std::max(x1, x2), std::max(y1, y2));
-    m_painter.drawRect(
+    painter().drawRect(
             QRectF(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y()))));
 }
 
@@ -153,7 +177,7 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
     if (m_penStyle == PenStyle::Solid && m_penWidth <= 3 && (p.x() == q.x() || p.y() == q.y())) {
         const int low = m_penWidth / 2;
         const int high = (m_penWidth - 1) / 2;
-        m_painter.fillRect(QRect(QPoint(std::min(p.x(), q.x()) - low, std::min(p.y(), q.y()) - low),
+        painter().fillRect(QRect(QPoint(std::min(p.x(), q.x()) - low, std::min(p.y(), q.y()) - low),
                                  QPoint(std::max(p.x(), q.x()) + high, std::max(p.y(), q.y()) + high)),
                            ToQColor(color));
         return;
@@ -167,7 +191,7 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
     if (!fitPatternedLineToClip(from, to))
         return;
     applyPen(color);
-    m_painter.drawLine(QPointF(from), QPointF(to));
+    painter().drawLine(QPointF(from), QPointF(to));
 }
 
 bool QtCanvas::fitPatternedLineToClip(QPoint &p, QPoint &q) const
@@ -213,6 +237,7 @@ void QtCanvas::plotThinLine(QPoint p, QPoint q, Color color)
     // ten nanoseconds each: the scoring plot's two series cost two milliseconds. Bresenham's
     // steps into the painter's own pixels give the same kind of line: one pixel on every row
     // or column of the longer direction, from end to end, none more than half a pixel off.
+    ensureImage();
     const QRect bounds = m_clip ? m_clip->intersected(m_image.rect()) : m_image.rect();
     const QRgb rgb = qRgb(color.r, color.g, color.b);
     const qsizetype stride = m_image.bytesPerLine();
@@ -248,7 +273,7 @@ void QtCanvas::lineTo(double x, double y, Color color)
 void QtCanvas::setPoint(double x, double y, Color color)
 {
     const QPointF p = toDevice(x, y);
-    m_painter.fillRect(QRect(int(std::lround(p.x())), int(std::lround(p.y())), 1, 1), ToQColor(color));
+    painter().fillRect(QRect(int(std::lround(p.x())), int(std::lround(p.y())), 1, 1), ToQColor(color));
     m_x = x;
     m_y = y;
 }
@@ -263,7 +288,7 @@ void QtCanvas::ellipse(double x, double y, double radius, Color color, double as
         ry = radius * m_sx;
         rx = ry / aspect;
     }
-    m_painter.drawEllipse(toDevice(x, y), rx, ry);
+    painter().drawEllipse(toDevice(x, y), rx, ry);
     m_x = x;
     m_y = y;
 }
@@ -287,10 +312,10 @@ void QtCanvas::setFontSize(double points)
 void QtCanvas::printText(const QString &text, bool stay)
 {
     const QFontMetricsF &fm = metrics();
-    m_painter.setFont(m_font);
-    m_painter.setPen(ToQColor(m_textColor));
+    painter().setFont(m_font);
+    painter().setPen(ToQColor(m_textColor));
     const QPointF p = toDevice(m_x, m_y);
-    m_painter.drawText(QPointF(p.x(), p.y() + fm.ascent()), text);
+    painter().drawText(QPointF(p.x(), p.y() + fm.ascent()), text);
     if (stay) {
         m_x += advance(text) / m_sx;
     } else {
@@ -311,7 +336,9 @@ double QtCanvas::textHeight(const QString &) const
 
 void QtCanvas::clear()
 {
-    m_painter.fillRect(m_image.rect(), ToQColor(m_background));
+    // A blank canvas is its background already.
+    if (!m_image.isNull())
+        m_painter.fillRect(m_image.rect(), ToQColor(m_background));
     m_x = 0;
     m_y = 0;
 }
@@ -329,11 +356,13 @@ void QtCanvas::setClip(const CanvasArea &area)
     const int r = int(std::ceil(std::max(area.x1, area.x2) * m_sx));
     const int b = int(std::ceil(std::max(area.y1, area.y2) * m_sy));
     m_clip = QRect(QPoint(l, t), QPoint(r, b));
-    m_painter.setClipRect(*m_clip);
+    if (!m_image.isNull())
+        m_painter.setClipRect(*m_clip);
 }
 
 void QtCanvas::clearClip()
 {
     m_clip.reset();
-    m_painter.setClipping(false);
+    if (!m_image.isNull())
+        m_painter.setClipping(false);
 }

@@ -18,9 +18,13 @@ public:
     explicit QtCanvas(QSize deviceSize = QSize(640, 350), double dpi = 96.0);
     ~QtCanvas() override;
 
-    // A new image of that size, cleared to the background colour. The drawing state is kept.
+    // A canvas of that size, all background colour. The drawing state is kept.
     void resize(QSize deviceSize);
-    const QImage &image() const { return m_image; }
+    // The picture, made now when nothing has been drawn since the canvas was resized.
+    const QImage &image() const;
+    // Nothing drawn since the canvas was resized: it is all background colour, and has no
+    // image yet.
+    bool isBlank() const { return m_image.isNull(); }
     // Ends the drawing and hands the picture over without a copy; the canvas is then blank
     // and the size of one pixel until resized.
     QImage takeImage();
@@ -76,7 +80,9 @@ public:
     void clearClip() override;
 
 private:
-    void beginPainter();
+    // Makes the image, filled with the background colour, at the first drawing.
+    void ensureImage();
+    QPainter &painter();
     void applyPen(Color color);
     // A patterned line along an axis shortened to the clip, its pattern kept in place; false
     // when none of it shows.
@@ -88,6 +94,7 @@ private:
     double advance(const QString &text) const;
 
     QImage m_image;
+    QSize m_size {1, 1}; // device pixels
     QPainter m_painter;
     double m_sx = 1.0;
     double m_sy = 1.0;

@@ -56,8 +56,15 @@ void CanvasWidget::showArea(double x1, double y1, double x2, double y2)
 void CanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QImage &image = m_canvas.image();
     const QRect r = event->rect();
+    if (m_canvas.isBlank()) {
+        painter.fillRect(r,
+                         QColor(m_canvas.backgroundColor().r,
+                                m_canvas.backgroundColor().g,
+                                m_canvas.backgroundColor().b));
+        return;
+    }
+    const QImage &image = m_canvas.image();
     const double dpr = devicePixelRatioF();
     const QRect source(int(r.x() * dpr), int(r.y() * dpr), int(r.width() * dpr), int(r.height() * dpr));
     painter.drawImage(r, image, source);

@@ -1,30 +1,10 @@
 #include "files/WholeFile.h"
+#include "shell/EndAfterFirstFrame.h"
 #include "shell/MainWindow.h"
 
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
-
-namespace {
-// For timing start-up from outside (scripts/bench): ends the program once the canvas has
-// painted its first frame.
-class QuitAfterFirstPaint : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued, so the frame is finished and put on the screen first.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -46,10 +26,10 @@ int main(int argc, char *argv[])
     options.arguments = args.mid(1);
 
     MainWindow window(std::move(options));
-    QuitAfterFirstPaint quitAfterFirstPaint;
+    EndAfterFirstFrame endAfterFirstFrame;
     if (!qEnvironmentVariableIsEmpty("SCOREWELL_QUIT_AFTER_FIRST_PAINT"))
         if (QWidget *canvas = window.findChild<QWidget *>(QStringLiteral("canvas")))
-            canvas->installEventFilter(&quitAfterFirstPaint);
+            canvas->installEventFilter(&endAfterFirstFrame);
     window.showMaximized();
     window.start();
     if (window.programEnded())
