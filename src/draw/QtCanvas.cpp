@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <QPen>
+#include <QTextLayout>
 
 namespace {
 QColor ToQColor(Color c)
@@ -114,21 +115,39 @@ const QFontMetricsF &QtCanvas::metrics() const
         m_font.setBold(m_bold);
         m_font.setStyleStrategy(QFont::PreferAntialias);
         m_metrics.emplace(m_font);
-        m_advanceText.reset();
+        m_fontTexts = &m_setTexts[m_font.key()];
     }
     return *m_metrics;
 }
 
+const QtCanvas::SetText &QtCanvas::setText(const QString &text) const
+{
+    const QFontMetricsF &fm = metrics();
+    const auto known = m_fontTexts->constFind(text);
+    if (known != m_fontTexts->cend())
+        return *known;
+    if (++m_setTextCount > MaxSetTexts) {
+        m_setTexts.clear();
+        m_fontTexts = &m_setTexts[m_font.key()];
+        m_setTextCount = 1;
+    }
+    SetText set;
+    set.advance = fm.horizontalAdvance(text);
+    set.ascent = fm.ascent();
+    if (!text.isEmpty()) {
+        QTextLayout layout(text, m_font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        set.runs = layout.glyphRuns();
+        set.ascent = line.ascent();
+    }
+    return *m_fontTexts->insert(text, std::move(set));
+}
+
 double QtCanvas::advance(const QString &text) const
 {
-    // A right-aligned cell measures its text and then prints it, which measures it again to
-    // move on: the last width is kept, as long as the font stays.
-    const QFontMetricsF &fm = metrics();
-    if (!m_advanceText || *m_advanceText != text) {
-        m_advanceText = text;
-        m_advance = fm.horizontalAdvance(text);
-    }
-    return m_advance;
+    return setText(text).advance;
 }
 
 void QtCanvas::applyPen(Color color)
@@ -312,12 +331,15 @@ void QtCanvas::setFontSize(double points)
 void QtCanvas::printText(const QString &text, bool stay)
 {
     const QFontMetricsF &fm = metrics();
-    painter().setFont(m_font);
-    painter().setPen(ToQColor(m_textColor));
-    const QPointF p = toDevice(m_x, m_y);
-    painter().drawText(QPointF(p.x(), p.y() + fm.ascent()), text);
+    const SetText &set = setText(text);
+    QPainter &p = painter();
+    p.setPen(ToQColor(m_textColor));
+    // The baseline where the font's ascent puts it below the position.
+    const QPointF at = toDevice(m_x, m_y) + QPointF(0, fm.ascent() - set.ascent);
+    for (const QGlyphRun &run : set.runs)
+        p.drawGlyphRun(at, run);
     if (stay) {
-        m_x += advance(text) / m_sx;
+        m_x += set.advance / m_sx;
     } else {
         m_x = 0;
         m_y += fm.height() / m_sy;

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -92,6 +94,14 @@ private:
     const QFontMetricsF &metrics() const;
     // The width of a text in device pixels in the current font.
     double advance(const QString &text) const;
+    // A text set in the current font: its glyphs placed, its width, the ascent of its line.
+    struct SetText
+    {
+        QList<QGlyphRun> runs;
+        double advance = 0;
+        double ascent = 0;
+    };
+    const SetText &setText(const QString &text) const;
 
     QImage m_image;
     QSize m_size {1, 1}; // device pixels
@@ -110,8 +120,12 @@ private:
     double m_y = 0;
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable QFont m_font;
-    mutable std::optional<QString> m_advanceText; // the text last measured, in this font
-    mutable double m_advance = 0;
+    // The texts set so far, by font: a screen drawn again draws the same texts, and setting
+    // them (shaping) is most of a text's cost. Emptied when it grows past MaxSetTexts.
+    mutable QHash<QString, QHash<QString, SetText>> m_setTexts;
+    mutable QHash<QString, SetText> *m_fontTexts = nullptr; // those of the current font
+    mutable int m_setTextCount = 0;
+    static constexpr int MaxSetTexts = 4096;
     std::optional<QRect> m_clip; // device pixels
     uchar *m_bits = nullptr;
 };

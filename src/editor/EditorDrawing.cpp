@@ -178,9 +178,10 @@ void EditorPainter::DrawFieldCell(int field, int line, int g)
     }
 }
 
-void EditorPainter::DrawPageRows(int pageTop, int pageBottom, RecordDrawing records)
+void EditorPainter::DrawPageRows(int pageTop, int pageBottom, RecordDrawing records, RowsBackground background)
 {
-    canvas.fillRect(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2, PaletteColor(PaletteIndex::Blue));
+    if (background == RowsBackground::Clear)
+        canvas.fillRect(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2, PaletteColor(PaletteIndex::Blue));
     int line = 11;
     // Top to bottom: each record cell builds on the record of the game above it.
     for (int g = pageTop; g <= pageBottom; ++g, ++line) {

@@ -30,8 +30,13 @@ struct EditorPainter
     // The cell of one field (1..6).
     void DrawFieldCell(int field, int line, int g);
     enum class RecordDrawing { Step, Stored };
+    // Ready: the rows area is the panel's own blue already (a full drawing has just filled it).
+    enum class RowsBackground { Clear, Ready };
     // Every row of the page, top to bottom, on the blue rows area.
-    void DrawPageRows(int pageTop, int pageBottom, RecordDrawing records = RecordDrawing::Step);
+    void DrawPageRows(int pageTop,
+                      int pageBottom,
+                      RecordDrawing records = RecordDrawing::Step,
+                      RowsBackground background = RowsBackground::Clear);
 
 private:
     void drawRecord(int line, int g, QChar letter);

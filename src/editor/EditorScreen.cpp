@@ -192,7 +192,9 @@ void EditorScreen::paint(Canvas &canvas)
     DrawEditorFrame(canvas, m_host.baseFontSize(), m_state.file.FileTitle, m_state.season.TrackTies == 1);
     if (m_ed.EditField == EditorField::HomeAway)
         DrawHomeAwayHint(canvas, m_host.baseFontSize());
+    m_rowsPanelFresh = true;
     RefreshEditGrid();
+    m_rowsPanelFresh = false;
 }
 
 void EditorScreen::RefreshEditGrid()
@@ -202,7 +204,8 @@ void EditorScreen::RefreshEditGrid()
     Canvas &c = m_host.canvas();
     EditorPainter p = painter(c);
     if (m_ed.EditPageTop != m_ed.DrawnTopGame) {
-        p.DrawPageRows(m_ed.EditPageTop, m_ed.EditPageBottom);
+        p.DrawPageRows(m_ed.EditPageTop, m_ed.EditPageBottom, EditorPainter::RecordDrawing::Step,
+                       m_rowsPanelFresh ? EditorPainter::RowsBackground::Ready : EditorPainter::RowsBackground::Clear);
         m_ed.DrawnTopGame = m_ed.EditPageTop;
         showArea(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2);
     }

@@ -93,6 +93,8 @@ private:
     ProgramState &m_state;
     ScreenHost &m_host;
     EditorState m_ed;
+    // True while a full drawing has just filled the rows panel: the rows need not clear it.
+    bool m_rowsPanelFresh = false;
     SampleWidths m_cellWidths; // at 0.9 x BaseFontSize: cells and boxes
     SampleWidths m_mouseWidths; // at BaseFontSize: the mouse's field ranges
     std::array<QLineEdit *, 6> m_text {};
