@@ -1,6 +1,7 @@
 #include "BenchFloors.h"
 #include "BenchMain.h"
 #include "BenchWindow.h"
+#include "shell/CanvasWidget.h"
 
 #include <functional>
 #include <vector>
@@ -58,14 +59,22 @@ void PaintScreenOf(benchmark::State &state, const ScreenCase &c)
     }
     if (!CheckFullCanvas(state, w))
         return;
-    // The floor beside each paint: the canvas image filled once, as the paint's own clearing
-    // fills it. Filled once before, so the timed fill finds the image where the paint finds it:
-    // in the cache, not wherever showing the last picture left it.
+    // The floor beside each paint: the canvas image filled once, the pixels the paint writes.
+    // Filled once before, so the timed fill finds the image where the paint finds it: in the
+    // cache, not wherever showing the last picture left it. (The canvas's own clearing only
+    // marks the image for its background, so the fill is the image's.) The paint is timed up to
+    // the finished picture: the background the canvas puts down late, where nothing covered it,
+    // is part of it.
+    QtCanvas &canvas = w.window().canvasView()->canvas();
     double floor = 0;
     for (auto _ : state) {
-        w.window().canvas().clear();
-        floor += SecondsOf([&] { w.window().canvas().clear(); });
-        TimeIteration(state, [&] { w.window().RepaintNow(); });
+        auto &pixels = const_cast<QImage &>(canvas.image());
+        pixels.fill(Qt::white);
+        floor += SecondsOf([&] { pixels.fill(Qt::white); });
+        TimeIteration(state, [&] {
+            w.window().RepaintNow();
+            canvas.image();
+        });
         BenchWindow::settle();
     }
     ReportFloorBeside(state, PaintFillFloor, floor);

@@ -34,6 +34,8 @@ void QtCanvas::resize(QSize deviceSize)
     // and a window's first frame (blank under the toolbar) needs no picture of its own.
     m_image = QImage();
     m_bits = nullptr;
+    m_pending = QRegion(QRect(QPoint(0, 0), m_size));
+    m_blank = true;
     m_clip.reset();
     m_sx = m_size.width() / Width;
     m_sy = m_size.height() / Height;
@@ -43,13 +45,15 @@ void QtCanvas::resize(QSize deviceSize)
 
 const QImage &QtCanvas::image() const
 {
-    const_cast<QtCanvas *>(this)->ensureImage();
+    auto *self = const_cast<QtCanvas *>(this);
+    self->ensureImage();
+    self->reveal(QRect(QPoint(0, 0), m_size));
     return m_image;
 }
 
 QImage QtCanvas::takeImage()
 {
-    ensureImage();
+    image();
     m_painter.end();
     QImage picture = std::move(m_image);
     resize(QSize(1, 1));
@@ -66,8 +70,7 @@ void QtCanvas::ensureImage()
     m_bits = m_image.bits();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-    m_metrics.reset();
-    m_painter.fillRect(m_image.rect(), ToQColor(m_background));
+    m_current = nullptr;
     if (m_clip)
         m_painter.setClipRect(*m_clip);
 }
@@ -76,6 +79,52 @@ QPainter &QtCanvas::painter()
 {
     ensureImage();
     return m_painter;
+}
+
+void QtCanvas::reveal(const QRect &area)
+{
+    if (m_pending.isEmpty() || !m_pending.intersects(area))
+        return;
+    // Every waiting rectangle the area touches is filled whole: the waiting region stays a few
+    // rectangles however many small drawings there are, and no pixel is filled twice.
+    QRegion hit;
+    for (const QRect &r : m_pending)
+        if (r.intersects(area))
+            hit += r;
+    QPainter &p = painter();
+    // The background lies under everything, clipped or not.
+    if (m_clip)
+        p.setClipping(false);
+    for (const QRect &r : hit)
+        p.fillRect(r, ToQColor(m_background));
+    if (m_clip)
+        p.setClipRect(*m_clip);
+    m_pending -= hit;
+}
+
+void QtCanvas::fillDevice(const QRect &r, Color color)
+{
+    if (color == m_background) {
+        // Background over background changes nothing: only what is not waiting for it is filled.
+        if (m_pending.isEmpty()) {
+            painter().fillRect(r, ToQColor(color));
+            return;
+        }
+        const QRegion rest = QRegion(m_clip ? r.intersected(*m_clip) : r).subtracted(m_pending);
+        for (const QRect &part : rest)
+            painter().fillRect(part, ToQColor(color));
+        return;
+    }
+    m_blank = false;
+    if (!m_pending.isEmpty())
+        m_pending -= QRegion(m_clip ? r.intersected(*m_clip) : r);
+    painter().fillRect(r, ToQColor(color));
+}
+
+void QtCanvas::willDraw(const QRect &bounds)
+{
+    m_blank = false;
+    reveal(bounds);
 }
 
 QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
@@ -91,58 +140,70 @@ void QtCanvas::setDpi(double dpi)
 {
     if (dpi > 0 && dpi != m_dpi) {
         m_dpi = dpi;
-        m_metrics.reset();
+        m_current = nullptr;
     }
 }
 
 void QtCanvas::setFontFamily(const QString &family)
 {
     m_family = family;
-    m_metrics.reset();
+    m_current = nullptr;
 }
 
 QFont QtCanvas::currentFont() const
 {
-    metrics();
-    return m_font;
+    return currentMade().font;
+}
+
+const QtCanvas::MadeFont &QtCanvas::currentMade() const
+{
+    if (m_current)
+        return *m_current;
+    const int pixels = std::max(1, int(std::lround(m_fontSize * m_dpi / 72.0)));
+    for (const auto &made : m_fonts)
+        if (made->pixelSize == pixels && made->bold == m_bold && made->family == m_family)
+            return *(m_current = made.get());
+    // Every resize brings new sizes; the fonts of old ones go before they pile up.
+    if (m_fonts.size() >= MaxFonts) {
+        m_fonts.clear();
+        m_setTextCount = 0;
+    }
+    QFont font(m_family);
+    font.setPixelSize(pixels);
+    font.setBold(m_bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    m_fonts.push_back(std::make_unique<MadeFont>(MadeFont {m_family, pixels, m_bold, font, QFontMetricsF(font), {}}));
+    return *(m_current = m_fonts.back().get());
 }
 
 const QFontMetricsF &QtCanvas::metrics() const
 {
-    if (!m_metrics) {
-        m_font = QFont(m_family);
-        m_font.setPixelSize(std::max(1, int(std::lround(m_fontSize * m_dpi / 72.0))));
-        m_font.setBold(m_bold);
-        m_font.setStyleStrategy(QFont::PreferAntialias);
-        m_metrics.emplace(m_font);
-        m_fontTexts = &m_setTexts[m_font.key()];
-    }
-    return *m_metrics;
+    return currentMade().metrics;
 }
 
 const QtCanvas::SetText &QtCanvas::setText(const QString &text) const
 {
-    const QFontMetricsF &fm = metrics();
-    const auto known = m_fontTexts->constFind(text);
-    if (known != m_fontTexts->cend())
+    const MadeFont &made = currentMade();
+    const auto known = made.texts.constFind(text);
+    if (known != made.texts.cend())
         return *known;
     if (++m_setTextCount > MaxSetTexts) {
-        m_setTexts.clear();
-        m_fontTexts = &m_setTexts[m_font.key()];
+        for (const auto &f : m_fonts)
+            f->texts.clear();
         m_setTextCount = 1;
     }
     SetText set;
-    set.advance = fm.horizontalAdvance(text);
-    set.ascent = fm.ascent();
+    set.advance = made.metrics.horizontalAdvance(text);
+    set.ascent = made.metrics.ascent();
     if (!text.isEmpty()) {
-        QTextLayout layout(text, m_font);
+        QTextLayout layout(text, made.font);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
         set.runs = layout.glyphRuns();
         set.ascent = line.ascent();
     }
-    return *m_fontTexts->insert(text, std::move(set));
+    return *m_current->texts.insert(text, std::move(set));
 }
 
 double QtCanvas::advance(const QString &text) const
@@ -164,14 +225,11 @@ void QtCanvas::applyPen(Color color)
 
 void QtCanvas::fillRect(double x1, double y1, double x2, double y2, Color color)
 {
-    // The background on a blank canvas changes nothing.
-    if (isBlank() && color == m_background)
-        return;
     const int l = int(std::lround(std::min(x1, x2) * m_sx));
     const int t = int(std::lround(std::min(y1, y2) * m_sy));
     const int r = int(std::lround(std::max(x1, x2) * m_sx));
     const int b = int(std::lround(std::max(y1, y2) * m_sy));
-    painter().fillRect(QRect(QPoint(l, t), QPoint(r, b)), ToQColor(color));
+    fillDevice(QRect(QPoint(l, t), QPoint(r, b)), color);
 }
 
 void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color)
@@ -179,6 +237,8 @@ void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color
     applyPen(color);
     const QPointF a = toDevice(std::min(x1, x2), std::min(y1, y2));
     const QPointF b = toDevice(std::max(x1, x2), std::max(y1, y2));
+    const int w = m_penWidth + 1;
+    willDraw(QRect(a.toPoint(), b.toPoint()).adjusted(-w, -w, w, w));
     painter().drawRect(
             QRectF(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y()))));
 }
@@ -196,11 +256,13 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
     if (m_penStyle == PenStyle::Solid && m_penWidth <= 3 && (p.x() == q.x() || p.y() == q.y())) {
         const int low = m_penWidth / 2;
         const int high = (m_penWidth - 1) / 2;
-        painter().fillRect(QRect(QPoint(std::min(p.x(), q.x()) - low, std::min(p.y(), q.y()) - low),
-                                 QPoint(std::max(p.x(), q.x()) + high, std::max(p.y(), q.y()) + high)),
-                           ToQColor(color));
+        fillDevice(QRect(QPoint(std::min(p.x(), q.x()) - low, std::min(p.y(), q.y()) - low),
+                         QPoint(std::max(p.x(), q.x()) + high, std::max(p.y(), q.y()) + high)),
+                   color);
         return;
     }
+    const int w = m_penWidth + 1;
+    willDraw(QRect(p, q).normalized().adjusted(-w, -w, w, w));
     if (m_penStyle == PenStyle::Solid && m_penWidth == 1) {
         plotThinLine(p, q, color);
         return;
@@ -292,7 +354,7 @@ void QtCanvas::lineTo(double x, double y, Color color)
 void QtCanvas::setPoint(double x, double y, Color color)
 {
     const QPointF p = toDevice(x, y);
-    painter().fillRect(QRect(int(std::lround(p.x())), int(std::lround(p.y())), 1, 1), ToQColor(color));
+    fillDevice(QRect(int(std::lround(p.x())), int(std::lround(p.y())), 1, 1), color);
     m_x = x;
     m_y = y;
 }
@@ -307,6 +369,9 @@ void QtCanvas::ellipse(double x, double y, double radius, Color color, double as
         ry = radius * m_sx;
         rx = ry / aspect;
     }
+    const QPointF c = toDevice(x, y);
+    const double w = m_penWidth + 1;
+    willDraw(QRectF(c - QPointF(rx + w, ry + w), c + QPointF(rx + w, ry + w)).toAlignedRect());
     painter().drawEllipse(toDevice(x, y), rx, ry);
     m_x = x;
     m_y = y;
@@ -316,7 +381,7 @@ void QtCanvas::setFontBold(bool bold)
 {
     if (bold != m_bold) {
         m_bold = bold;
-        m_metrics.reset();
+        m_current = nullptr;
     }
 }
 
@@ -324,7 +389,7 @@ void QtCanvas::setFontSize(double points)
 {
     if (points != m_fontSize) {
         m_fontSize = points;
-        m_metrics.reset();
+        m_current = nullptr;
     }
 }
 
@@ -336,6 +401,9 @@ void QtCanvas::printText(const QString &text, bool stay)
     p.setPen(ToQColor(m_textColor));
     // The baseline where the font's ascent puts it below the position.
     const QPointF at = toDevice(m_x, m_y) + QPointF(0, fm.ascent() - set.ascent);
+    // Glyphs may reach past their advance and their line: a margin of a line's height all round.
+    const double h = fm.height();
+    willDraw(QRectF(at - QPointF(h, h), at + QPointF(set.advance + h, 2 * h)).toAlignedRect());
     for (const QGlyphRun &run : set.runs)
         p.drawGlyphRun(at, run);
     if (stay) {
@@ -358,9 +426,10 @@ double QtCanvas::textHeight(const QString &) const
 
 void QtCanvas::clear()
 {
-    // A blank canvas is its background already.
-    if (!m_image.isNull())
-        m_painter.fillRect(m_image.rect(), ToQColor(m_background));
+    // The background is put down when the picture is wanted, where nothing else covers it: a
+    // screen's panels cover most of the canvas, and filling under them first writes it twice.
+    m_pending = QRegion(QRect(QPoint(0, 0), m_size));
+    m_blank = true;
     m_x = 0;
     m_y = 0;
 }

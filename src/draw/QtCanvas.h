@@ -4,11 +4,15 @@
 
 #include <optional>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+
+#include <memory>
+#include <vector>
 
 // The screen canvas: paints into a retained image the size of the client area, mapping the
 // 640 x 350 canvas onto it by a plain linear scale. Text is drawn at its point size in device
@@ -24,9 +28,8 @@ public:
     void resize(QSize deviceSize);
     // The picture, made now when nothing has been drawn since the canvas was resized.
     const QImage &image() const;
-    // Nothing drawn since the canvas was resized: it is all background colour, and has no
-    // image yet.
-    bool isBlank() const { return m_image.isNull(); }
+    // Nothing drawn since the canvas was cleared or resized: it is all background colour.
+    bool isBlank() const { return m_blank; }
     // Ends the drawing and hands the picture over without a copy; the canvas is then blank
     // and the size of one pixel until resized.
     QImage takeImage();
@@ -85,6 +88,12 @@ private:
     // Makes the image, filled with the background colour, at the first drawing.
     void ensureImage();
     QPainter &painter();
+    // Puts the background down on the pixels of `area` still waiting for it.
+    void reveal(const QRect &area);
+    // An opaque fill of device pixels (clipped).
+    void fillDevice(const QRect &r, Color color);
+    // Before drawing within `bounds` (device pixels) by anything but a fill.
+    void willDraw(const QRect &bounds);
     void applyPen(Color color);
     // A patterned line along an axis shortened to the clip, its pattern kept in place; false
     // when none of it shows.
@@ -105,6 +114,10 @@ private:
 
     QImage m_image;
     QSize m_size {1, 1}; // device pixels
+    // Pixels cleared but not yet filled with the background (see clear()), and whether that is
+    // the whole canvas with nothing drawn since.
+    QRegion m_pending;
+    bool m_blank = true;
     QPainter m_painter;
     double m_sx = 1.0;
     double m_sy = 1.0;
@@ -118,14 +131,25 @@ private:
     Color m_background {255, 255, 255};
     double m_x = 0;
     double m_y = 0;
-    mutable std::optional<QFontMetricsF> m_metrics;
-    mutable QFont m_font;
-    // The texts set so far, by font: a screen drawn again draws the same texts, and setting
-    // them (shaping) is most of a text's cost. Emptied when it grows past MaxSetTexts.
-    mutable QHash<QString, QHash<QString, SetText>> m_setTexts;
-    mutable QHash<QString, SetText> *m_fontTexts = nullptr; // those of the current font
+    // A font made once: its metrics, and the texts set in it so far (a screen drawn again draws
+    // the same texts, and setting them, the shaping, is most of a text's cost). Screens switch
+    // between a few fonts cell by cell, so making a font is kept off that path too.
+    struct MadeFont
+    {
+        QString family;
+        int pixelSize = 0;
+        bool bold = false;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, SetText> texts;
+    };
+    const MadeFont &currentMade() const;
+    mutable std::vector<std::unique_ptr<MadeFont>> m_fonts;
+    mutable MadeFont *m_current = nullptr; // null when the font settings changed since
+    // All fonts' set texts are let go when they grow past MaxSetTexts.
     mutable int m_setTextCount = 0;
     static constexpr int MaxSetTexts = 4096;
+    static constexpr std::size_t MaxFonts = 32;
     std::optional<QRect> m_clip; // device pixels
     uchar *m_bits = nullptr;
 };

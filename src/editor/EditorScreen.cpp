@@ -204,7 +204,9 @@ void EditorScreen::RefreshEditGrid()
     Canvas &c = m_host.canvas();
     EditorPainter p = painter(c);
     if (m_ed.EditPageTop != m_ed.DrawnTopGame) {
-        p.DrawPageRows(m_ed.EditPageTop, m_ed.EditPageBottom, EditorPainter::RecordDrawing::Step,
+        p.DrawPageRows(m_ed.EditPageTop,
+                       m_ed.EditPageBottom,
+                       EditorPainter::RecordDrawing::Step,
                        m_rowsPanelFresh ? EditorPainter::RowsBackground::Ready : EditorPainter::RowsBackground::Clear);
         m_ed.DrawnTopGame = m_ed.EditPageTop;
         showArea(RowsArea.x1, RowsArea.y1, RowsArea.x2, RowsArea.y2);

@@ -1,5 +1,6 @@
 #include "draw/QtCanvas.h"
 
+#include <functional>
 #include <vector>
 #include <QGuiApplication>
 #include <QPainter>
@@ -217,6 +218,57 @@ private slots:
                                                 .arg(clip.y2)));
                 }
             }
+        }
+    }
+
+    // The canvas puts the background down only where nothing covers it, when the picture is
+    // wanted; the picture must be the one an eager background gives, which taking the picture
+    // after every drawing forces.
+    void lateBackgroundIsTheEagerOne()
+    {
+        const Color white {255, 255, 255};
+        const Color blue {0, 0, 170};
+        const Color yellow {255, 255, 85};
+        const std::vector<std::function<void(QtCanvas &)>> steps = {
+                [&](QtCanvas &c) { c.setBackgroundColor(white); },
+                [&](QtCanvas &c) { c.fillRect(10, 10, 300, 200, blue); },
+                [&](QtCanvas &c) { c.fillRect(50, 50, 100, 100, white); },
+                [&](QtCanvas &c) {
+                    c.setClip({40, 40, 120, 120});
+                },
+                [&](QtCanvas &c) { c.fillRect(0, 0, 640, 350, white); },
+                [&](QtCanvas &c) {
+                    c.setTextColor(yellow);
+                    c.setCurrentPosition(45, 60);
+                    c.printText(QStringLiteral("Tigers"), true);
+                },
+                [&](QtCanvas &c) { c.line(0, 0, 640, 350, yellow); },
+                [&](QtCanvas &c) { c.clearClip(); },
+                [&](QtCanvas &c) { c.ellipse(400, 250, 30, blue, 1.0); },
+                [&](QtCanvas &c) { c.frameRect(350, 20, 600, 80, blue); },
+                [&](QtCanvas &c) { c.line(310, 0, 310, 350, white); },
+                [&](QtCanvas &c) {
+                    c.setTextColor(blue);
+                    c.setCurrentPosition(330, 150);
+                    c.printText(QStringLiteral("Margin of Victory"), false);
+                },
+                [&](QtCanvas &c) { c.setBackgroundColor(yellow); },
+                [&](QtCanvas &c) { c.fillRect(0, 0, 320, 175, blue); },
+                [&](QtCanvas &c) {
+                    c.setTextColor(white);
+                    c.setCurrentPosition(300, 170);
+                    c.printText(QStringLiteral("W-L-T"), true);
+                },
+        };
+        for (std::size_t upTo = 1; upTo <= steps.size(); ++upTo) {
+            QtCanvas late(QSize(1366, 768));
+            QtCanvas eager(QSize(1366, 768));
+            for (std::size_t k = 0; k < upTo; ++k) {
+                steps[k](late);
+                steps[k](eager);
+                eager.image();
+            }
+            QVERIFY2(late.image() == eager.image(), qPrintable(QStringLiteral("after step %1").arg(upTo)));
         }
     }
 };
