@@ -1,5 +1,6 @@
 #include "BenchFloors.h"
 #include "BenchMain.h"
+#include "BenchPrintouts.h"
 #include "BenchSeasons.h"
 #include "BenchWindow.h"
 #include "draw/PdfPrinterPage.h"
@@ -133,13 +134,7 @@ BENCHMARK(LongTextSave)->Name("LongTexts/save")->UseManualTime()->Unit(benchmark
 
 ProgramState LongState()
 {
-    ProgramState state;
-    state.season = LongestTextsSeason();
-    state.file.FilePath = QStringLiteral("/teams/LONGEST.fyt");
-    state.file.FileTitle = QStringLiteral("LONGEST");
-    ComputeStatistics(state.season, state.stats);
-    RecalcRecords(state.season);
-    return state;
+    return PrintableState(LongestTextsSeason(), QStringLiteral("LONGEST"));
 }
 
 void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)> &print)
@@ -147,13 +142,10 @@ void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printout.pdf"));
     for (auto _ : state) {
-        QString error;
-        auto page = CreatePdfPage(path, Paper::A4, ExistingFile::Replace, error);
-        if (!page || !print(*page) || !page->errorString().isEmpty()) {
+        if (!PrintPdfOnce(path, print)) {
             state.SkipWithError("the printout failed");
             break;
         }
-        page.reset();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "BenchFloors.h"
 #include "BenchMain.h"
+#include "BenchPrintouts.h"
 #include "BenchSeasons.h"
 #include "draw/PdfPrinterPage.h"
 #include "editor/EditorCursor.h"
@@ -22,13 +23,7 @@ namespace {
 
 ProgramState FullState()
 {
-    ProgramState state;
-    state.season = FullSeason();
-    state.file.FilePath = QStringLiteral("/teams/FULL.fyt");
-    state.file.FileTitle = QStringLiteral("FULL");
-    ComputeStatistics(state.season, state.stats);
-    RecalcRecords(state.season);
-    return state;
+    return PrintableState(FullSeason(), QStringLiteral("FULL"));
 }
 
 void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)> &print)
@@ -40,12 +35,7 @@ void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)
     for (auto _ : state) {
         floor += SecondsOf([&] { WriteFloorPdf(floorPath); });
         bool printed = true;
-        state.SetIterationTime(SecondsOf([&] {
-            QString error;
-            auto page = CreatePdfPage(path, Paper::A4, ExistingFile::Replace, error);
-            printed = page && print(*page) && page->errorString().isEmpty();
-            page.reset();
-        }));
+        state.SetIterationTime(SecondsOf([&] { printed = PrintPdfOnce(path, print); }));
         if (!printed) {
             state.SkipWithError("the printout failed");
             break;

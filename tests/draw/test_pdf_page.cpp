@@ -1,5 +1,6 @@
 #include "draw/Paper.h"
 #include "draw/PdfPrinterPage.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -9,32 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The MediaBox of a PDF's first page as pdfinfo gives it ("0 0 595 842"), in points.
-QString MediaBox(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), pdf});
-    p.waitForFinished(60000);
-    const QRegularExpression box(QStringLiteral("^MediaBox:\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)"),
-                                 QRegularExpression::MultilineOption);
-    const auto m = box.match(QString::fromUtf8(p.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return {};
-    QStringList numbers;
-    for (int i = 1; i <= 4; ++i)
-        numbers << QString::number(m.captured(i).toDouble());
-    return numbers.join(u' ');
-}
-
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
 
 // The PDF printer page: the sheet it is laid out on, and a file that is there whole or not at all.
 class TestPdfPage : public QObject
@@ -146,7 +121,7 @@ private slots:
         }
         QVERIFY(!ended);
         QCOMPARE(page->errorString(), QStringLiteral("could not write %1: File too large").arg(path));
-        QCOMPARE(Entries(dir.path()), existing ? QStringList {QStringLiteral("out.pdf")} : QStringList());
+        QCOMPARE(FolderEntries(dir.path()), existing ? QStringList {QStringLiteral("out.pdf")} : QStringList());
         if (existing) {
             QFile old(path);
             QVERIFY(old.open(QIODevice::ReadOnly));
@@ -163,7 +138,7 @@ private slots:
         QVERIFY2(page, qPrintable(error));
         page->printLine(QStringLiteral("half a printout"));
         page.reset();
-        QCOMPARE(Entries(dir.path()), QStringList());
+        QCOMPARE(FolderEntries(dir.path()), QStringList());
     }
 
     void placeThatCannotBeWrittenIsRefusedAtOnce()

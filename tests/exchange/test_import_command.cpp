@@ -2,6 +2,8 @@
 #include "exchange/CsvWriter.h"
 #include "report/ImportCommand.h"
 #include "season/TeamFile.h"
+#include "support/FileBytes.h"
+#include "support/ReportRun.h"
 #include "support/TestSeasons.h"
 
 #include <csignal>
@@ -16,50 +18,11 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// `inTheChild` runs after the fork, before the program starts.
-Run RunProgram(const QString &binary, const QStringList &arguments, const std::function<void()> &inTheChild = {})
-{
-    QProcess p;
-    // Qt warns on standard error when it has no runtime folder; that is not the command's output.
-    static QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    p.setProcessEnvironment(env);
-    if (inTheChild)
-        p.setChildProcessModifier(inTheChild);
-    p.start(binary, arguments);
-    Run run;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = p.exitCode();
-    run.out = p.readAllStandardOutput();
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
-}
+using Run = ReportRun;
 
 Run Import(const QStringList &arguments, const std::function<void()> &inTheChild = {})
 {
-    return RunProgram(QStringLiteral(SCOREWELL_IMPORT_BIN), arguments, inTheChild);
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    return RunProgram(QStringLiteral(SCOREWELL_IMPORT_BIN), arguments, {{}, {}, inTheChild});
 }
 
 const QByteArray Schedule = "Date,Opponent,Us,Them,Note\r\n2026-09-14,Tigers,21,14,\r\n09/21/26,@ Bears,7,7,\r\n"
@@ -75,14 +38,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("schedule.csv"));
-        Put(in, Schedule);
+        QVERIFY(Write(in, Schedule));
         const QString out = dir.filePath(QStringLiteral("LIONS.fyt"));
         const Run run = Import({in, out});
         QCOMPARE(run.status, 0);
-        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.outBytes.isEmpty());
         QCOMPARE(run.err,
                  in + QStringLiteral(": line 4: not a game: it names no opponent, and \"Totals\" is no date\n"));
-        QCOMPARE(Contents(out),
+        QCOMPARE(Bytes(out),
                  QByteArray(" 2             1 \r\n 2 \r\n"
                             "\"09/14/26\",\"Tigers            \",0,21,14,\"\"\r\n"
                             "\"09/21/26\",\"Bears             \",1,7,7,\"\"\r\n"));
@@ -92,11 +55,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("feed.ics"));
-        Put(in,
-            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
-            "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20260914\r\nSUMMARY:Bears vs Lions\r\nEND:VEVENT\r\n"
-            "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20260921\r\nSUMMARY:Practice\r\nEND:VEVENT\r\n"
-            "END:VCALENDAR\r\n");
+        QVERIFY(Write(in,
+                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+                      "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20260914\r\nSUMMARY:Bears vs Lions\r\nEND:VEVENT\r\n"
+                      "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20260921\r\nSUMMARY:Practice\r\nEND:VEVENT\r\n"
+                      "END:VCALENDAR\r\n"));
         const QString out = dir.filePath(QStringLiteral("out"));
         const Run run = Import({QStringLiteral("--team"),
                                 QStringLiteral("Lions"),
@@ -121,36 +84,36 @@ private slots:
     {
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("s.csv"));
-        Put(in, "Date,Opponent,Us,Them\n09/14/26,A,7,7\n");
+        QVERIFY(Write(in, "Date,Opponent,Us,Them\n09/14/26,A,7,7\n"));
         const QString out = dir.filePath(QStringLiteral("T.fyt"));
         QCOMPARE(Import({QStringLiteral("--ties"), QStringLiteral("no"), in, out}).status, 0);
-        QVERIFY(Contents(out).startsWith(" 1             0 \r\n"));
+        QVERIFY(Bytes(out).startsWith(" 1             0 \r\n"));
         QVERIFY(QFile::remove(out));
         QCOMPARE(Import({in, out}).status, 0);
-        QVERIFY(Contents(out).startsWith(" 1             1 \r\n"));
+        QVERIFY(Bytes(out).startsWith(" 1             1 \r\n"));
     }
 
     void refusesToOverwriteWithoutForce()
     {
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("schedule.csv"));
-        Put(in, Schedule);
+        QVERIFY(Write(in, Schedule));
         const QString out = dir.filePath(QStringLiteral("LIONS.fyt"));
-        Put(out, "kept");
+        QVERIFY(Write(out, "kept"));
         Run run = Import({in, out});
         QCOMPARE(run.status, ImportExit::OutputExists);
         QVERIFY2(run.err.endsWith(out + QStringLiteral(" exists; --force replaces it\n")), qPrintable(run.err));
-        QCOMPARE(Contents(out), QByteArray("kept"));
+        QCOMPARE(Bytes(out), QByteArray("kept"));
         run = Import({QStringLiteral("--force"), in, out});
         QCOMPARE(run.status, 0);
-        QVERIFY(Contents(out).startsWith(" 2 "));
+        QVERIFY(Bytes(out).startsWith(" 2 "));
     }
 
     void failsWhenTheFileCannotBeWritten()
     {
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("schedule.csv"));
-        Put(in, Schedule);
+        QVERIFY(Write(in, Schedule));
         const Run run = Import({in, dir.filePath(QStringLiteral("no/such/folder/LIONS.fyt"))});
         QCOMPARE(run.status, ImportExit::WriteFailed);
         QVERIFY(run.err.contains(QStringLiteral("could not be written")));
@@ -165,7 +128,7 @@ private slots:
         QByteArray schedule("Date,Opponent,Us,Them,Note\r\n");
         for (int g = 1; g <= 150; ++g)
             schedule += QByteArray("09/14/26,Opponent ") + QByteArray::number(g) + ",21,14,a note for the game\r\n";
-        Put(in, schedule);
+        QVERIFY(Write(in, schedule));
         const QString out = dir.filePath(QStringLiteral("LIONS.fyt"));
         const Run run = Import({in, out}, [] {
             std::signal(SIGXFSZ, SIG_DFL);
@@ -206,7 +169,7 @@ private slots:
         if (name == QLatin1String("."))
             in = dir.path();
         else if (!name.isEmpty())
-            Put(in, bytes);
+            QVERIFY(Write(in, bytes));
         const QString out = dir.filePath(QStringLiteral("OUT.fyt"));
         const Run run = Import({in, out});
         QCOMPARE(run.status, ImportExit::Unreadable);
@@ -238,14 +201,14 @@ private slots:
         QVERIFY(run.err.contains(QStringLiteral("usage: scorewell-import")));
         const Run help = Import({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
-        QVERIFY(help.out.startsWith("usage: scorewell-import"));
+        QVERIFY(help.outBytes.startsWith("usage: scorewell-import"));
     }
 
     void teamIsNotUsedForCsv()
     {
         QTemporaryDir dir;
         const QString in = dir.filePath(QStringLiteral("s.csv"));
-        Put(in, "Date,Opponent\n09/14/26,A\n");
+        QVERIFY(Write(in, "Date,Opponent\n09/14/26,A\n"));
         const Run run
                 = Import({QStringLiteral("--team"), QStringLiteral("Lions"), in, dir.filePath(QStringLiteral("T"))});
         QCOMPARE(run.status, 0);
@@ -261,19 +224,19 @@ private slots:
         const QString path = WriteSeasonFile(dir.filePath(QStringLiteral("LIONS.fyt")), s);
         Run run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN), {QStringLiteral("--csv"), path});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, WriteGameListCsv(s));
+        QCOMPARE(run.outBytes, WriteGameListCsv(s));
         QVERIFY(run.err.isEmpty());
         // As the other printouts: a name without the extension opens the .fyt file.
         run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN),
                          {dir.filePath(QStringLiteral("LIONS")), QStringLiteral("--csv")});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, WriteGameListCsv(s));
+        QCOMPARE(run.outBytes, WriteGameListCsv(s));
 
         run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN),
                          {QStringLiteral("--csv"), dir.filePath(QStringLiteral("NONE.fyt"))});
         QCOMPARE(run.status, 1);
         QVERIFY(run.err.startsWith(QStringLiteral("File Open Error: ")));
-        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.outBytes.isEmpty());
 
         for (const QStringList &bad :
              {QStringList {QStringLiteral("--csv")},
@@ -285,7 +248,7 @@ private slots:
             QVERIFY(run.err.contains(QStringLiteral("scorewell-report --csv FILE.fyt")));
         }
         run = RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN), {QStringLiteral("--help")});
-        QVERIFY(run.out.contains("scorewell-report --csv FILE.fyt"));
+        QVERIFY(run.outBytes.contains("scorewell-report --csv FILE.fyt"));
     }
 };
 

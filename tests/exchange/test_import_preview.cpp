@@ -5,6 +5,7 @@
 #include "exchange/ImportPreviewDialog.h"
 #include "season/TeamFile.h"
 #include "support/AppFixture.h"
+#include "support/FileBytes.h"
 #include "support/TestSeasons.h"
 
 #include <QAction>
@@ -18,13 +19,6 @@
 #include <QTest>
 
 namespace {
-
-void Put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
 
 QStringList Items(const QListWidget *list)
 {
@@ -117,7 +111,7 @@ private slots:
     void previewThenOk()
     {
         AppFixture app;
-        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        QVERIFY(Write(app.path(QStringLiteral("schedule.csv")), Schedule));
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
         Shown shown;
         app.prompter.answerDialog(Press("import_ok", &shown));
@@ -156,7 +150,7 @@ private slots:
         const Season before = MakeSeason({{1, 0, 2, QStringLiteral("Kept")}});
         app.state().season = before;
         app.state().file.FileSaved = 0;
-        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        QVERIFY(Write(app.path(QStringLiteral("schedule.csv")), Schedule));
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
         app.prompter.answerDialog(Press("import_cancel"));
         Choose(app, "mnuFileImport");
@@ -178,7 +172,7 @@ private slots:
         const Season before = MakeSeason({{1, 0, 2, QStringLiteral("Kept")}});
         app.state().season = before;
         app.state().file.FileSaved = 0;
-        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        QVERIFY(Write(app.path(QStringLiteral("schedule.csv")), Schedule));
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
         app.prompter.answerDialog(Press("import_ok"));
         app.prompter.answer(AnswerCancel);
@@ -207,7 +201,7 @@ private slots:
     void aCalendarsTeamCanBeChanged()
     {
         AppFixture app;
-        Put(app.path(QStringLiteral("feed.ics")), Feed);
+        QVERIFY(Write(app.path(QStringLiteral("feed.ics")), Feed));
         app.prompter.choose(app.path(QStringLiteral("feed.ics")));
         Shown first;
         Shown asBears;
@@ -255,7 +249,7 @@ private slots:
     void tiesAsTicked()
     {
         AppFixture app;
-        Put(app.path(QStringLiteral("schedule.csv")), Schedule);
+        QVERIFY(Write(app.path(QStringLiteral("schedule.csv")), Schedule));
         app.prompter.choose(app.path(QStringLiteral("schedule.csv")));
         app.prompter.answerDialog(Press("import_ok", nullptr, [](ImportPreviewDialog &d) {
             auto *ties = Control<QCheckBox>(d, "import_ties");
@@ -270,7 +264,7 @@ private slots:
     void anUnreadableFileIsRefusedWithItsLine()
     {
         AppFixture app;
-        Put(app.path(QStringLiteral("bad.csv")), "Date,Opponent,Note\n09/14/26,A,\"open\n");
+        QVERIFY(Write(app.path(QStringLiteral("bad.csv")), "Date,Opponent,Note\n09/14/26,A,\"open\n"));
         app.prompter.choose(app.path(QStringLiteral("bad.csv")));
         app.prompter.answer(AnswerOk);
         const Season before = app.state().season;

@@ -25,11 +25,6 @@ namespace {
 // The user and group nobody, whom permissions bind when the tests run as root.
 constexpr uid_t Nobody = 65534;
 
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 struct stat Status(const QString &path)
 {
     struct stat st = {};
@@ -149,7 +144,7 @@ private slots:
         const QByteArray bytes = Printout(50000);
         QCOMPARE(WriteWholeFile(*target, bytes, ExistingFile(existing)), std::nullopt);
         QCOMPARE(Bytes(*target), bytes);
-        QCOMPARE(Entries(dir.path()), QStringList {QStringLiteral("new.pdf")});
+        QCOMPARE(FolderEntries(dir.path()), QStringList {QStringLiteral("new.pdf")});
     }
 
     // The old file is replaced by a new one, never written in place, and keeps its permissions
@@ -170,7 +165,7 @@ private slots:
         QCOMPARE(after.st_mode & 0777, mode_t(0640));
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
-        QCOMPARE(Entries(dir.path()), QStringList {QStringLiteral("out.pdf")});
+        QCOMPARE(FolderEntries(dir.path()), QStringList {QStringLiteral("out.pdf")});
     }
 
     void keepsAnExistingFileWhenAskedTo()
@@ -181,7 +176,7 @@ private slots:
         const auto reason = WriteWholeFile(path, Printout(2000), ExistingFile::Keep);
         QCOMPARE(reason, std::optional<QString>(QStringLiteral("File exists")));
         QCOMPARE(Bytes(path), QByteArray("earlier printout"));
-        QCOMPARE(Entries(dir.path()), QStringList {QStringLiteral("LIONS-summary.pdf")});
+        QCOMPARE(FolderEntries(dir.path()), QStringList {QStringLiteral("LIONS-summary.pdf")});
 
         const QString free = dir.filePath(QStringLiteral("LIONS-summary-2.pdf"));
         QCOMPARE(WriteWholeFile(free, Printout(2000), ExistingFile::Keep), std::nullopt);
@@ -224,13 +219,13 @@ private slots:
             reason = WriteWholeFile(path, bytes, ExistingFile(existing));
         }
         QCOMPARE(reason, std::optional<QString>(QStringLiteral("File too large")));
-        QCOMPARE(Entries(dir.path()), oldFile ? QStringList {QStringLiteral("out.pdf")} : QStringList());
+        QCOMPARE(FolderEntries(dir.path()), oldFile ? QStringList {QStringLiteral("out.pdf")} : QStringList());
         if (oldFile)
             QCOMPARE(Bytes(path), old);
 
         QCOMPARE(WriteWholeFile(path, bytes, ExistingFile(existing)), std::nullopt);
         QCOMPARE(Bytes(path), bytes);
-        QCOMPARE(Entries(dir.path()), QStringList {QStringLiteral("out.pdf")});
+        QCOMPARE(FolderEntries(dir.path()), QStringList {QStringLiteral("out.pdf")});
     }
 
     // Where nothing can be written, or nothing may be replaced, the reason comes before any byte
@@ -332,8 +327,8 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), dir.filePath(linkTo));
         QCOMPARE(Bytes(link), Printout(1000));
-        QCOMPARE(Entries(dir.filePath(QStringLiteral("real"))), QStringList {QStringLiteral("out.pdf")});
-        QCOMPARE(Entries(dir.path()), (QStringList {"out.pdf", "real", "second.pdf"}));
+        QCOMPARE(FolderEntries(dir.filePath(QStringLiteral("real"))), QStringList {QStringLiteral("out.pdf")});
+        QCOMPARE(FolderEntries(dir.path()), (QStringList {"out.pdf", "real", "second.pdf"}));
     }
 
     // A write killed while it writes (here by SIGXFSZ, left at its default, under a file-size
@@ -357,7 +352,7 @@ private slots:
         QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the write was not killed by SIGXFSZ");
         if (replacing)
             QCOMPARE(Bytes(path), old);
-        QCOMPARE(Entries(dir.path()), replacing ? QStringList {"LIONS.fyt"} : QStringList());
+        QCOMPARE(FolderEntries(dir.path()), replacing ? QStringList {"LIONS.fyt"} : QStringList());
     }
 
     // Where files without a name cannot be made (here: no /proc to name one by), the write uses
@@ -404,7 +399,7 @@ private slots:
         QCOMPARE(Bytes(other), bytes);
         if (replacing)
             QCOMPARE(Bytes(path), old);
-        QStringList left = Entries(dir.path());
+        QStringList left = FolderEntries(dir.path());
         for (const QString &name : others + QStringList {"OTHER.fyt", QFileInfo(tigersLeftover).fileName()})
             QVERIFY(left.removeOne(name));
         QCOMPARE(left.removeOne(QStringLiteral("LIONS.fyt")), replacing);

@@ -1,4 +1,6 @@
 #include "report/ReportOptions.h"
+#include "support/FileBytes.h"
+#include "support/ReportRun.h"
 #include "support/TestSeasons.h"
 
 #include <csignal>
@@ -18,79 +20,11 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1; // -1 when the command did not end by itself (a signal)
-    QString out;
-    QString err;
-};
-
-struct RunSetting
-{
-    QStringList environment; // NAME=value pairs added to the test's own
-    QString folder; // working folder, the test's own when empty
-    std::function<void()> inTheChild; // after fork, before the command starts
-};
-
-Run RunProgram(const QString &program, const QStringList &arguments, const RunSetting &setting = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    static QTemporaryDir runtime;
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    for (const QString &pair : setting.environment)
-        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-    p.setProcessEnvironment(env);
-    if (!setting.folder.isEmpty())
-        p.setWorkingDirectory(setting.folder);
-    if (setting.inTheChild)
-        p.setChildProcessModifier(setting.inTheChild);
-    p.start(program, arguments);
-    Run run;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = p.exitCode();
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
-}
+using Run = ReportRun;
 
 Run Report(const QStringList &arguments, const RunSetting &setting = {})
 {
     return RunProgram(QStringLiteral(SCOREWELL_REPORT_BIN), arguments, setting);
-}
-
-// The MediaBox of a PDF's first page as pdfinfo gives it ("0 0 595 842"), in points.
-QString MediaBox(const QString &pdf)
-{
-    const Run info = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), pdf});
-    const QRegularExpression box(QStringLiteral("^MediaBox:\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)"),
-                                 QRegularExpression::MultilineOption);
-    const auto m = box.match(info.out);
-    if (!m.hasMatch())
-        return {};
-    QStringList numbers;
-    for (int i = 1; i <= 4; ++i)
-        numbers << QString::number(m.captured(i).toDouble());
-    return numbers.join(u' ');
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Every game played, so that the game list runs to seven pages and its PDF to some 30 kB.
@@ -241,7 +175,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        Put(pdf, "old printout");
+        QVERIFY(Write(pdf, "old printout"));
         struct stat before = {};
         QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &before), 0);
         const Run run = Report({"--pdf", pdf, "--games", m_team});
@@ -249,10 +183,10 @@ private slots:
         struct stat after = {};
         QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &after), 0);
         QVERIFY(after.st_ino != before.st_ino);
-        const QByteArray bytes = Contents(pdf);
+        const QByteArray bytes = Bytes(pdf);
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
-        QCOMPARE(Entries(dir.path()), QStringList {QStringLiteral("out.pdf")});
+        QCOMPARE(FolderEntries(dir.path()), QStringList {QStringLiteral("out.pdf")});
     }
 
     // Any PDF that cannot be written: exit 1 with the path and the reason, no file left of it,
@@ -287,7 +221,7 @@ private slots:
         const QString pdf = dir.filePath(name);
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
         if (existing)
-            Put(pdf, "old printout");
+            QVERIFY(Write(pdf, "old printout"));
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFile::Permissions(0x5555)));
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("device.pdf"))));
 
@@ -296,15 +230,15 @@ private slots:
             setting.inTheChild = FileSizeLimitInTheChild(4096);
         else if (reason == QLatin1String("Permission denied"))
             setting.inTheChild = AsNobodyIfRoot();
-        const QStringList before = Entries(folder);
+        const QStringList before = FolderEntries(folder);
         const Run run = Report({"--pdf", pdf, "--games", m_team}, setting);
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
         const QString message = QStringLiteral("could not write %1: %2\n").arg(pdf, reason);
         QVERIFY2(run.err.endsWith(message), qPrintable(run.err));
-        QCOMPARE(Entries(folder), before);
+        QCOMPARE(FolderEntries(folder), before);
         if (existing)
-            QCOMPARE(Contents(pdf), QByteArray("old printout"));
+            QCOMPARE(Bytes(pdf), QByteArray("old printout"));
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("device.pdf"))).symLinkTarget(), QStringLiteral("/dev/null"));
     }
 
@@ -356,7 +290,7 @@ private slots:
         const QString message = QStringLiteral("could not write %1: No space left on device\n")
                                         .arg(mount + QStringLiteral("/out.pdf"));
         QVERIFY2(run.err.endsWith(message), qPrintable(run.err));
-        QVERIFY(Entries(mount).isEmpty());
+        QVERIFY(FolderEntries(mount).isEmpty());
     }
 
     void usageErrors_data()

@@ -1,0 +1,26 @@
+#include "BenchPrintouts.h"
+
+#include "draw/PdfPrinterPage.h"
+#include "editor/EditorCursor.h"
+#include "results/Statistics.h"
+
+ProgramState PrintableState(Season season, const QString &title)
+{
+    ProgramState state;
+    state.season = std::move(season);
+    state.file.FilePath = QStringLiteral("/teams/%1.fyt").arg(title);
+    state.file.FileTitle = title;
+    ComputeStatistics(state.season, state.stats);
+    RecalcRecords(state.season);
+    return state;
+}
+
+bool PrintPdfOnce(const QString &path, const std::function<bool(PrinterPage &)> &print)
+{
+    QString error;
+    auto page = CreatePdfPage(path, Paper::A4, ExistingFile::Replace, error);
+    const bool printed = page && print(*page) && page->errorString().isEmpty();
+    // The file is written as the page ends.
+    page.reset();
+    return printed;
+}

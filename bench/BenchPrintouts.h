@@ -1,0 +1,15 @@
+#pragma once
+
+#include "draw/PrinterPage.h"
+#include "results/ProgramState.h"
+
+#include <functional>
+#include <QString>
+
+// A season ready for its printouts: statistics and running records computed, filed as
+// /teams/TITLE.fyt.
+ProgramState PrintableState(Season season, const QString &title);
+
+// One printout into a PDF file at `path` through the real PDF page, the file written; false
+// when anything failed.
+bool PrintPdfOnce(const QString &path, const std::function<bool(PrinterPage &)> &print);
