@@ -1,6 +1,6 @@
 #include "exchange/SharePictures.h"
 #include "support/AppFixture.h"
-#include "support/ReportRun.h"
+#include "support/DrawingReportRun.h"
 #include "support/TestSeasons.h"
 
 #include <QLabel>
@@ -8,22 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-// The command in this process, with the drawing outputs it loads linked in.
-ReportRun RunHere(const QStringList &arguments)
-{
-    return RunReportHere(arguments, &ReportDrawingOutputs());
-}
-} // namespace
-
 // The report command's pictures against the real window's canvas, offscreen, at the same size:
 // the same drawing, pixel for pixel.
 namespace {
-
-QString Sample(const char *name)
-{
-    return QStringLiteral(SCOREWELL_SAMPLES "/") + QLatin1String(name);
-}
 
 QImage Rgb(const QImage &image)
 {

@@ -1,7 +1,8 @@
 #include "HtmlTree.h"
 #include "season/TeamFile.h"
+#include "support/DrawingReportRun.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
-#include "support/ReportRun.h"
 #include "support/TestSeasons.h"
 
 #include <QDir>
@@ -16,25 +17,6 @@
 #include <QTest>
 
 namespace {
-// The command in this process, with the drawing outputs it loads linked in.
-ReportRun RunHere(const QStringList &arguments)
-{
-    return RunReportHere(arguments, &ReportDrawingOutputs());
-}
-} // namespace
-
-namespace {
-
-QString Sample(const char *name)
-{
-    return QStringLiteral(SCOREWELL_SAMPLES "/") + QLatin1String(name);
-}
-
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList Listing(const QString &folder)
 {

@@ -1,4 +1,4 @@
-#include "support/ReportRun.h"
+#include "support/DrawingReportRun.h"
 #include "support/TestSeasons.h"
 
 #include <unistd.h>
@@ -11,14 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-
-namespace {
-// The command in this process, with the drawing outputs it loads linked in.
-ReportRun RunHere(const QStringList &arguments)
-{
-    return RunReportHere(arguments, &ReportDrawingOutputs());
-}
-} // namespace
 
 // The web page in a real browser: Debian's chromium, headless, at a desktop's width and a
 // phone's.

@@ -3,6 +3,7 @@
 // main() runs in a child process with SIGXFSZ at its default, as a shell leaves it.
 #include "season/TeamFile.h"
 #include "shell/MainWindow.h"
+#include "support/FileBytes.h"
 #include "support/TestSeasons.h"
 
 #include <csignal>
@@ -27,12 +28,6 @@ namespace {
 
 constexpr char ChildOption[] = "--program-under-a-file-size-limit";
 constexpr rlim_t Limit = 2048;
-
-QByteArray Bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A season whose file is several times the limit.
 Season BigSeason()
