@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -230,6 +231,11 @@ private slots:
         QCOMPARE(browser->source().fragment(), QStringLiteral("contents"));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Getting started")));
         QVERIFY(!browser->documentTitle().isEmpty());
+        // Every line, the command lines too, wraps within the window grown with the screen.
+        QVERIFY(QTest::qWaitForWindowExposed(Help(app)));
+        const double widest = browser->document()->idealWidth();
+        QVERIFY2(widest <= browser->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 pixels in %2").arg(widest).arg(browser->viewport()->width())));
     }
 
     void aboutBoxMadeOnceHiddenAndCentred()
