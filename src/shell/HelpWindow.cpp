@@ -2,17 +2,29 @@
 
 #include "shell/ChromeStyle.h"
 
+#include <cmath>
+#include <vector>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 const QString ContentsAnchor = QStringLiteral("contents");
-}
+// The width and height a picture's tag gave, kept on its format when it is narrowed.
+constexpr int PictureWidth = QTextFormat::UserProperty;
+constexpr int PictureHeight = QTextFormat::UserProperty + 1;
+} // namespace
 
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Window)
@@ -46,6 +58,8 @@ HelpWindow::HelpWindow(QWidget *owner)
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(true);
     layout->addWidget(m_browser);
+    m_browser->installEventFilter(this);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::fitPictures);
 
     if (owner)
         UseChromeStyle(this, owner->style());
@@ -98,4 +112,66 @@ void HelpWindow::showContents(const QString &documentPath, const QStringList &se
     show();
     raise();
     activateWindow();
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_browser && event->type() == QEvent::Resize)
+        fitPictures();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::fitPictures()
+{
+    QTextDocument *doc = m_browser->document();
+    // The page's margins, the body's among them, stay clear.
+    const QTextFrameFormat root = doc->rootFrame()->frameFormat();
+    // The room beside the vertical scroll bar, whether it shows yet or not: the document is
+    // long, and the bar comes once it is laid out.
+    const int viewport = m_browser->maximumViewportSize().width() - m_browser->verticalScrollBar()->sizeHint().width();
+    const double page = viewport - root.leftMargin() - root.rightMargin() - 2 * (root.padding() + root.border());
+    struct Narrowed
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    std::vector<Narrowed> changes;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        // The block's own margins stay clear, and a pixel each side for the picture's border.
+        const QTextBlockFormat f = block.blockFormat();
+        const double room = page - f.leftMargin() - f.rightMargin() - f.textIndent() - 2;
+        if (room <= 0)
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (!picture.hasProperty(PictureWidth)) {
+                if (picture.width() <= 0 || picture.height() <= 0)
+                    continue;
+                picture.setProperty(PictureWidth, picture.width());
+                picture.setProperty(PictureHeight, picture.height());
+            }
+            const double width = picture.property(PictureWidth).toDouble();
+            const double height = picture.property(PictureHeight).toDouble();
+            const double shown = std::floor(std::min(width, room));
+            if (shown == picture.width())
+                continue;
+            picture.setWidth(shown);
+            picture.setHeight(std::round(height * shown / width));
+            changes.push_back({fragment.position(), fragment.length(), picture});
+        }
+    }
+    if (changes.empty())
+        return;
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (const Narrowed &n : changes) {
+        edit.setPosition(n.position);
+        edit.setPosition(n.position + n.length, QTextCursor::KeepAnchor);
+        edit.setCharFormat(n.format);
+    }
+    edit.endEditBlock();
 }

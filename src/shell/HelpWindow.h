@@ -20,7 +20,14 @@ public:
 
     QTextBrowser *browser() const { return m_browser; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Pictures wider than the page are shown narrower, in proportion, so the page never needs
+    // sideways scrolling; at most their own size.
+    void fitPictures();
+
     QTextBrowser *m_browser = nullptr;
     QToolButton *m_back = nullptr;
     QToolButton *m_forward = nullptr;

@@ -232,10 +232,16 @@ private slots:
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Getting started")));
         QVERIFY(!browser->documentTitle().isEmpty());
         // Every line, the command lines too, wraps within the window grown with the screen.
-        QVERIFY(QTest::qWaitForWindowExposed(Help(app)));
-        const double widest = browser->document()->idealWidth();
-        QVERIFY2(widest <= browser->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 pixels in %2").arg(widest).arg(browser->viewport()->width())));
+        // The pictures narrow with the window, down to a small screen's.
+        HelpWindow *help = Help(app);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        for (int width : {help->width(), 1000, 700}) {
+            help->resize(width, help->height());
+            QCoreApplication::processEvents();
+            const double widest = browser->document()->idealWidth();
+            QVERIFY2(widest <= browser->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 pixels in %2").arg(widest).arg(browser->viewport()->width())));
+        }
     }
 
     void aboutBoxMadeOnceHiddenAndCentred()
