@@ -148,27 +148,47 @@ QString MostNamedTeam(const QList<Event> &events)
     return best.isEmpty() ? QString() : shown[best];
 }
 
-// Whether libical can cut a zone's history: it walks every rule of every observance from its
-// start without checking that the rule reads (a damaged rule would crash it), so each one
-// must give a rule iterator first.
+// Whether libical can cut a zone's history: it walks the properties of every observance in
+// their order, making an iterator of each rule from the start read last, and uses it without
+// checking that it was made (a damaged rule or start would crash it). So every observance must
+// have one readable start, before any rule, and every rule must give an iterator from it.
 bool CanTruncate(icalcomponent *zone)
 {
     for (icalcomponent *obs = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); obs;
          obs = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
         // Every part, whatever its name: a misspelt observance is walked too.
-        icalproperty *start = icalcomponent_get_first_property(obs, ICAL_DTSTART_PROPERTY);
-        if (!start)
-            return false;
-        const icaltimetype dtstart = icalproperty_get_dtstart(start);
-        if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart))
-            return false;
-        for (icalproperty *p = icalcomponent_get_first_property(obs, ICAL_RRULE_PROPERTY); p;
-             p = icalcomponent_get_next_property(obs, ICAL_RRULE_PROPERTY)) {
-            icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(p), dtstart);
-            if (!it)
-                return false;
-            icalrecur_iterator_free(it);
+        bool started = false;
+        icaltimetype dtstart = icaltime_null_time();
+        for (icalproperty *p = icalcomponent_get_first_property(obs, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(obs, ICAL_ANY_PROPERTY)) {
+            switch (icalproperty_isa(p)) {
+            case ICAL_DTSTART_PROPERTY:
+                if (started)
+                    return false;
+                dtstart = icalproperty_get_dtstart(p);
+                if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart))
+                    return false;
+                started = true;
+                break;
+            case ICAL_RRULE_PROPERTY: {
+                if (!started)
+                    return false;
+                icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(p), dtstart);
+                if (!it)
+                    return false;
+                icalrecur_iterator_free(it);
+                break;
+            }
+            case ICAL_RDATE_PROPERTY:
+                if (!started)
+                    return false;
+                break;
+            default:
+                break;
+            }
         }
+        if (!started)
+            return false;
     }
     return true;
 }

@@ -215,6 +215,7 @@ private slots:
         QTest::addColumn<int>("games");
         QTest::newRow("damaged rule and start") << "damaged-zone-rule.ics" << 2;
         QTest::newRow("misnamed observance") << "misnamed-observance.ics" << 2;
+        QTest::newRow("a second, damaged start") << "second-zone-start.ics" << 2;
     }
     void aDamagedZoneIsNotCut()
     {
