@@ -5,6 +5,7 @@
 #include "exchange/DateText.h"
 #include "exchange/ImportText.h"
 #include "exchange/ScheduleText.h"
+#include "season/TeamFile.h"
 
 #include <array>
 #include <optional>
@@ -249,8 +250,9 @@ void CsvImport::mapHeader(const CsvRecord &header)
 
 QString CsvImport::dateOf(const QString &text, int line)
 {
+    // The export's own texts are kept as they stand, but never longer than a team file holds.
     if (m_exact)
-        return FitField(text, QStringLiteral("date"), 0, Blanks::Kept, line, m_out.notes);
+        return FitField(text, QStringLiteral("date"), int(MaxTeamFileText), Blanks::Kept, line, m_out.notes);
     if (text.isEmpty())
         return text;
     if (auto date = EditorDate(text, m_order))
@@ -298,7 +300,7 @@ void CsvImport::takeGame(const RowCells &cells, int line, int g)
         homeAway = TakeOpponentPrefix(opponent);
     opponent = FitField(opponent,
                         QStringLiteral("opponent"),
-                        m_exact ? 0 : OpponentLength,
+                        m_exact ? int(MaxTeamFileText) : OpponentLength,
                         m_exact ? Blanks::Kept : Blanks::Trimmed,
                         line,
                         m_out.notes);
@@ -339,7 +341,7 @@ void CsvImport::takeGame(const RowCells &cells, int line, int g)
     }
     s.GameNote[g] = FitField(cells[Note],
                              QStringLiteral("note"),
-                             m_exact ? 0 : NoteLength,
+                             m_exact ? int(MaxTeamFileText) : NoteLength,
                              m_exact ? Blanks::Kept : Blanks::Trimmed,
                              line,
                              m_out.notes);

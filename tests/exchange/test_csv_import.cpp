@@ -28,6 +28,12 @@ private slots:
                 "2,,Bears,Away,,,,1-0,\"rain, late\"\r\n")
                                        << Games {"9/14/96|Lions|2|21|14|", "|Bears|1|-1|-1|rain, late"} << false
                                        << Notes {};
+        // Even so no longer than a team file holds: the season must save and open again.
+        QTest::newRow("export header, texts past a team file's bound")
+                << QByteArray("Game,Date,Opponent,Home/Away,Us,Them,Result,Record,Note\r\n1," + QByteArray(256, '9')
+                              + ',' + QByteArray(300, 'x') + ",Home,1,0,W,1-0," + QByteArray(255, 'n') + "\r\n")
+                << Games {QString(255, u'9') + "|" + QString(255, u'x') + "|2|1|0|" + QString(255, u'n')} << false
+                << Notes {"2:changed:cut to 255 characters", "2:changed:cut to 255 characters"};
         QTest::newRow("aliases Opp H/A For Against Notes")
                 << QByteArray("Date,Opp,H/A,For,Against,Notes\n09/14/26,Tigers,H,21,14,opener\n"
                               "09/21/26,Bears,A,3,10,\n")
