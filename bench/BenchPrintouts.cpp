@@ -2,6 +2,7 @@
 
 #include "draw/PdfPrinterPage.h"
 #include "editor/EditorCursor.h"
+#include "results/OpponentList.h"
 #include "results/Statistics.h"
 
 ProgramState PrintableState(Season season, const QString &title)
@@ -23,4 +24,14 @@ bool PrintPdfOnce(const QString &path, const std::function<bool(PrinterPage &)> 
     // The file is written as the page ends.
     page.reset();
     return printed;
+}
+
+OpponentResults FirstOpponentResults(const Season &season)
+{
+    OpponentChoice choice;
+    BuildOpponentChoice(season, choice);
+    choice.ChosenOpponent = OpponentAt(choice, 1);
+    OpponentResults results;
+    ComputeOpponentResults(season, choice.ChosenOpponent, results);
+    return results;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/PrinterPage.h"
+#include "results/OpponentFigures.h"
 #include "results/ProgramState.h"
 
 #include <functional>
@@ -13,3 +14,6 @@ ProgramState PrintableState(Season season, const QString &title);
 // One printout into a PDF file at `path` through the real PDF page, the file written; false
 // when anything failed.
 bool PrintPdfOnce(const QString &path, const std::function<bool(PrinterPage &)> &print);
+
+// The results against the first opponent of the season's choice, as its printout takes them.
+OpponentResults FirstOpponentResults(const Season &season);

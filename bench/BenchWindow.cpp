@@ -1,11 +1,14 @@
 #include "BenchWindow.h"
 
 #include "BenchSeasons.h"
+#include "editor/EditorScreen.h"
 #include "season/TeamFile.h"
 #include "shell/CanvasWidget.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 QtMessageHandler &PreviousHandler()
@@ -89,6 +92,28 @@ bool ShowPlot(benchmark::State &state, BenchWindow &w, int k)
     w.click(QStringLiteral("plot_title(%1)").arg(k - 1));
     if (w.state().window.CurrentScreen != ScreenCode::PlotDisplay) {
         state.SkipWithError("the plot display was not reached");
+        return false;
+    }
+    return CheckFullCanvas(state, w);
+}
+
+QLineEdit *CurrentBox(BenchWindow &w)
+{
+    const int field = w.window().editorScreen()->editorState().EditField;
+    return w.find<QLineEdit>(QStringLiteral("edit_text(%1)").arg(field - 1));
+}
+
+void PressOnCurrentBox(BenchWindow &w, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(CurrentBox(w), key, modifiers);
+}
+
+bool EnterEditor(benchmark::State &state, BenchWindow &w)
+{
+    w.window().DoCommand(Command::Edit);
+    BenchWindow::settle();
+    if (w.state().window.CurrentScreen != ScreenCode::Editor || !CurrentBox(w)) {
+        state.SkipWithError("the editor was not reached");
         return false;
     }
     return CheckFullCanvas(state, w);

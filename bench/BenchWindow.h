@@ -9,6 +9,7 @@
 #include <memory>
 #include <QTemporaryDir>
 
+class QLineEdit;
 class QPushButton;
 
 // The real main window showing a 200-game season with every game played (or the season given),
@@ -63,3 +64,10 @@ bool CheckFullCanvas(benchmark::State &state, BenchWindow &w);
 
 // Opens plot k (1..8) from the plots menu; skips the benchmark when it does not show.
 bool ShowPlot(benchmark::State &state, BenchWindow &w, int k);
+
+// The editor's box that has the cursor.
+QLineEdit *CurrentBox(BenchWindow &w);
+// One key on that box, as the user presses it.
+void PressOnCurrentBox(BenchWindow &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Enters the editor; skips the benchmark when it does not show on the full canvas.
+bool EnterEditor(benchmark::State &state, BenchWindow &w);

@@ -10,29 +10,7 @@
 // draw only the cells they change, which must cost a small part of the full page.
 namespace {
 
-QLineEdit *CurrentBox(BenchWindow &w)
-{
-    const int field = w.window().editorScreen()->editorState().EditField;
-    return w.find<QLineEdit>(QStringLiteral("edit_text(%1)").arg(field - 1));
-}
-
-bool EnterEditor(benchmark::State &state, BenchWindow &w)
-{
-    w.window().DoCommand(Command::Edit);
-    BenchWindow::settle();
-    if (w.state().window.CurrentScreen != ScreenCode::Editor || !CurrentBox(w)) {
-        state.SkipWithError("the editor was not reached");
-        return false;
-    }
-    return CheckFullCanvas(state, w);
-}
-
 // One key on the box that has the cursor, as the user presses it.
-void PressOnCurrentBox(BenchWindow &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(CurrentBox(w), key, modifiers);
-}
-
 // Up and Down in turn between the last two rows of the page: each commits the box, stores it,
 // draws the cell left and places the box on the next row.
 void EditorRowMove(benchmark::State &state)

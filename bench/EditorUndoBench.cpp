@@ -12,28 +12,6 @@
 // and the page when rows moved, so it costs about what a cell move or a page redraw does.
 namespace {
 
-QLineEdit *CurrentBox(BenchWindow &w)
-{
-    const int field = w.window().editorScreen()->editorState().EditField;
-    return w.find<QLineEdit>(QStringLiteral("edit_text(%1)").arg(field - 1));
-}
-
-void PressOnCurrentBox(BenchWindow &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(CurrentBox(w), key, modifiers);
-}
-
-bool EnterEditor(benchmark::State &state, BenchWindow &w)
-{
-    w.window().DoCommand(Command::Edit);
-    BenchWindow::settle();
-    if (w.state().window.CurrentScreen != ScreenCode::Editor || !CurrentBox(w)) {
-        state.SkipWithError("the editor was not reached");
-        return false;
-    }
-    return CheckFullCanvas(state, w);
-}
-
 // Ctrl+Z and Ctrl+Y in turn, timed one key each, over the one step made by `change`.
 void UndoAndRedo(benchmark::State &state, BenchWindow &w, const std::function<void()> &change)
 {

@@ -167,11 +167,7 @@ BENCHMARK(LongTextSummaryPdf)->Name("LongTexts/printout summary")->Unit(benchmar
 void LongTextOpponentPdf(benchmark::State &state)
 {
     ProgramState program = LongState();
-    OpponentChoice choice;
-    BuildOpponentChoice(program.season, choice);
-    choice.ChosenOpponent = OpponentAt(choice, 1);
-    OpponentResults results;
-    ComputeOpponentResults(program.season, choice.ChosenOpponent, results);
+    const OpponentResults results = FirstOpponentResults(program.season);
     PrintToPdf(state, [&](PrinterPage &page) {
         return PrintOpponentResults(page, program.season, program.file.FileTitle, results);
     });

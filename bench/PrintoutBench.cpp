@@ -65,11 +65,7 @@ BENCHMARK(PrintGameListPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 void PrintOpponentPdf(benchmark::State &state)
 {
     ProgramState program = FullState();
-    OpponentChoice choice;
-    BuildOpponentChoice(program.season, choice);
-    choice.ChosenOpponent = OpponentAt(choice, 1);
-    OpponentResults results;
-    ComputeOpponentResults(program.season, choice.ChosenOpponent, results);
+    const OpponentResults results = FirstOpponentResults(program.season);
     PrintToPdf(state, [&](PrinterPage &page) {
         return PrintOpponentResults(page, program.season, program.file.FileTitle, results);
     });

@@ -35,7 +35,6 @@ void QtCanvas::resize(QSize deviceSize)
     m_image = QImage();
     m_bits = nullptr;
     m_pending = QRegion(QRect(QPoint(0, 0), m_size));
-    m_blank = true;
     m_clip.reset();
     m_sx = m_size.width() / Width;
     m_sy = m_size.height() / Height;
@@ -115,16 +114,9 @@ void QtCanvas::fillDevice(const QRect &r, Color color)
             painter().fillRect(part, ToQColor(color));
         return;
     }
-    m_blank = false;
     if (!m_pending.isEmpty())
         m_pending -= QRegion(m_clip ? r.intersected(*m_clip) : r);
     painter().fillRect(r, ToQColor(color));
-}
-
-void QtCanvas::willDraw(const QRect &bounds)
-{
-    m_blank = false;
-    reveal(bounds);
 }
 
 QRect QtCanvas::deviceRect(double x1, double y1, double x2, double y2) const
@@ -238,7 +230,7 @@ void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color
     const QPointF a = toDevice(std::min(x1, x2), std::min(y1, y2));
     const QPointF b = toDevice(std::max(x1, x2), std::max(y1, y2));
     const int w = m_penWidth + 1;
-    willDraw(QRect(a.toPoint(), b.toPoint()).adjusted(-w, -w, w, w));
+    reveal(QRect(a.toPoint(), b.toPoint()).adjusted(-w, -w, w, w));
     painter().drawRect(
             QRectF(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y()))));
 }
@@ -262,7 +254,7 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Color color)
         return;
     }
     const int w = m_penWidth + 1;
-    willDraw(QRect(p, q).normalized().adjusted(-w, -w, w, w));
+    reveal(QRect(p, q).normalized().adjusted(-w, -w, w, w));
     if (m_penStyle == PenStyle::Solid && m_penWidth == 1) {
         plotThinLine(p, q, color);
         return;
@@ -371,7 +363,7 @@ void QtCanvas::ellipse(double x, double y, double radius, Color color, double as
     }
     const QPointF c = toDevice(x, y);
     const double w = m_penWidth + 1;
-    willDraw(QRectF(c - QPointF(rx + w, ry + w), c + QPointF(rx + w, ry + w)).toAlignedRect());
+    reveal(QRectF(c - QPointF(rx + w, ry + w), c + QPointF(rx + w, ry + w)).toAlignedRect());
     painter().drawEllipse(toDevice(x, y), rx, ry);
     m_x = x;
     m_y = y;
@@ -403,7 +395,7 @@ void QtCanvas::printText(const QString &text, bool stay)
     const QPointF at = toDevice(m_x, m_y) + QPointF(0, fm.ascent() - set.ascent);
     // Glyphs may reach past their advance and their line: a margin of a line's height all round.
     const double h = fm.height();
-    willDraw(QRectF(at - QPointF(h, h), at + QPointF(set.advance + h, 2 * h)).toAlignedRect());
+    reveal(QRectF(at - QPointF(h, h), at + QPointF(set.advance + h, 2 * h)).toAlignedRect());
     for (const QGlyphRun &run : set.runs)
         p.drawGlyphRun(at, run);
     if (stay) {
@@ -429,7 +421,6 @@ void QtCanvas::clear()
     // The background is put down when the picture is wanted, where nothing else covers it: a
     // screen's panels cover most of the canvas, and filling under them first writes it twice.
     m_pending = QRegion(QRect(QPoint(0, 0), m_size));
-    m_blank = true;
     m_x = 0;
     m_y = 0;
 }

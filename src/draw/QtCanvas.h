@@ -29,7 +29,7 @@ public:
     // The picture, made now when nothing has been drawn since the canvas was resized.
     const QImage &image() const;
     // Nothing drawn since the canvas was cleared or resized: it is all background colour.
-    bool isBlank() const { return m_blank; }
+    bool isBlank() const { return m_pending == QRegion(QRect(QPoint(0, 0), m_size)); }
     // Ends the drawing and hands the picture over without a copy; the canvas is then blank
     // and the size of one pixel until resized.
     QImage takeImage();
@@ -88,12 +88,11 @@ private:
     // Makes the image, filled with the background colour, at the first drawing.
     void ensureImage();
     QPainter &painter();
-    // Puts the background down on the pixels of `area` still waiting for it.
+    // Puts the background down on the pixels of `area` still waiting for it; called before
+    // anything but a fill draws within `area` (device pixels).
     void reveal(const QRect &area);
     // An opaque fill of device pixels (clipped).
     void fillDevice(const QRect &r, Color color);
-    // Before drawing within `bounds` (device pixels) by anything but a fill.
-    void willDraw(const QRect &bounds);
     void applyPen(Color color);
     // A patterned line along an axis shortened to the clip, its pattern kept in place; false
     // when none of it shows.
@@ -114,10 +113,8 @@ private:
 
     QImage m_image;
     QSize m_size {1, 1}; // device pixels
-    // Pixels cleared but not yet filled with the background (see clear()), and whether that is
-    // the whole canvas with nothing drawn since.
+    // Pixels cleared but not yet filled with the background (see clear()).
     QRegion m_pending;
-    bool m_blank = true;
     QPainter m_painter;
     double m_sx = 1.0;
     double m_sy = 1.0;

@@ -1,4 +1,5 @@
 #include "PlotGrid.h"
+#include "PlotTestSeasons.h"
 #include "draw/RecordingPrinterPage.h"
 #include "plots/PlotPrintout.h"
 #include "plots/PlotRender.h"
@@ -17,20 +18,6 @@ constexpr double V = 15840.0 / 60.0; // 264
 QString N(double v)
 {
     return QString::number(v, 'g', 10);
-}
-
-// n played games; game i scores (i % 4, 2).
-Season SeasonOf(int n)
-{
-    Season s;
-    s.NumGames = static_cast<std::int16_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        s.TeamScore[i] = static_cast<std::int16_t>(i % 4);
-        s.OppScore[i] = 2;
-        s.HomeAway[i] = static_cast<std::int16_t>(1 + i % 2);
-    }
-    s.FindLastPlayedGame();
-    return s;
 }
 
 struct Printed

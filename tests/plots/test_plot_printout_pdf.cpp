@@ -1,4 +1,5 @@
 #include "PlotGrid.h"
+#include "PlotTestSeasons.h"
 #include "draw/PdfPrinterPage.h"
 #include "plots/PlotPrintout.h"
 #include "results/Statistics.h"
@@ -42,20 +43,6 @@ QList<Word> Words(const QString &pdf)
                               QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))};
     }
     return words;
-}
-
-// n played games; game i scores (i % 4, 2).
-Season SeasonOf(int n)
-{
-    Season s;
-    s.NumGames = static_cast<std::int16_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        s.TeamScore[i] = static_cast<std::int16_t>(i % 4);
-        s.OppScore[i] = 2;
-        s.HomeAway[i] = static_cast<std::int16_t>(1 + i % 2);
-    }
-    s.FindLastPlayedGame();
-    return s;
 }
 
 } // namespace
