@@ -213,19 +213,8 @@ void EditorScreen::RefreshEditGrid()
     }
     LoadEditBox();
     if (m_ed.EditRow != m_ed.PrevEditRow || m_ed.EditField != m_ed.PrevEditField) {
-        if (m_ed.EditField != m_ed.PrevEditField) {
-            box(m_ed.EditField)->show();
-            focusCurrentBox();
-            if (m_ed.EditField == EditorField::HomeAway) {
-                DrawHomeAwayHint(c, m_host.baseFontSize());
-                showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
-            }
-            box(m_ed.PrevEditField)->hide();
-            if (m_ed.PrevEditField == EditorField::HomeAway) {
-                EraseHomeAwayHint(c);
-                showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
-            }
-        }
+        if (m_ed.EditField != m_ed.PrevEditField)
+            switchFieldBox(c, m_ed.PrevEditField, m_ed.EditField, true);
         // The cell that was left shows what was stored; a row beyond a shortened season stays
         // as the full redraw that follows leaves it.
         const int line = m_ed.PrevEditRow + 10;
@@ -546,4 +535,20 @@ void EditorScreen::onPrint()
         return PrintGameList(page, m_state.season, m_state.file.FileTitle);
     });
     focusCurrentBox();
+}
+
+void EditorScreen::switchFieldBox(Canvas &c, int from, int to, bool focus)
+{
+    box(to)->show();
+    if (focus)
+        focusCurrentBox();
+    if (to == EditorField::HomeAway) {
+        DrawHomeAwayHint(c, m_host.baseFontSize());
+        showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
+    }
+    box(from)->hide();
+    if (from == EditorField::HomeAway) {
+        EraseHomeAwayHint(c);
+        showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
+    }
 }

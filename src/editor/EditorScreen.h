@@ -88,6 +88,9 @@ private:
     void recordRowOperation(const UndoSnapshot &before);
     void showUndoStep(const SeasonChange &change, ChangeSide side, const EditCursor &cursor);
     void drawStoredCell(EditorPainter &p, int field, int g);
+    // The cursor went from field `from` to field `to`: its box shows in place of the old one,
+    // and the home/away hint comes or goes with the home/away field.
+    void switchFieldBox(Canvas &c, int from, int to, bool focus);
     void forgetTyping(int field);
 
     ProgramState &m_state;

@@ -125,18 +125,8 @@ void EditorScreen::showUndoStep(const SeasonChange &change, ChangeSide side, con
             drawStoredCell(p, cell.field, cell.game);
     }
 
-    if (m_ed.EditField != was.EditField) {
-        box(m_ed.EditField)->show();
-        if (m_ed.EditField == EditorField::HomeAway) {
-            DrawHomeAwayHint(c, m_host.baseFontSize());
-            showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
-        }
-        box(was.EditField)->hide();
-        if (was.EditField == EditorField::HomeAway) {
-            EraseHomeAwayHint(c);
-            showArea(HintArea.x1, HintArea.y1, HintArea.x2, HintArea.y2);
-        }
-    }
+    if (m_ed.EditField != was.EditField)
+        switchFieldBox(c, was.EditField, m_ed.EditField, false);
     m_ed.PrevEditRow = m_ed.EditRow;
     m_ed.PrevEditField = m_ed.EditField;
     LoadEditBox();
