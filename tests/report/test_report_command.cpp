@@ -4,10 +4,13 @@
 #include "support/TestSeasons.h"
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -57,14 +60,30 @@ std::function<void()> FileSizeLimitInTheChild(rlim_t bytes)
     };
 }
 
-// As root, the command runs as nobody, whom permissions bind.
-std::function<void()> AsNobodyIfRoot()
+// As root, the command runs without the rights that pass over file permissions, so that they
+// bind it as they bind any user. It stays root, so it still starts from a build folder only root
+// may enter (a clone in a fresh mktemp -d folder). Dropped from the bounding set as well: an
+// exec as root would otherwise take them back.
+std::function<void()> BoundByPermissions()
 {
     return [] {
         if (::geteuid() != 0)
             return;
-        ::setgroups(0, nullptr);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+        const int rights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+        for (int right : rights)
+            if (::prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0)
+                ::_exit(99);
+        __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            ::_exit(99);
+        for (int right : rights) {
+            const std::uint32_t bit = 1u << (right % 32);
+            data[right / 32].effective &= ~bit;
+            data[right / 32].permitted &= ~bit;
+            data[right / 32].inheritable &= ~bit;
+        }
+        if (::syscall(SYS_capset, &header, data) != 0)
             ::_exit(99);
     };
 }
@@ -229,7 +248,7 @@ private slots:
         if (reason == QLatin1String("File too large"))
             setting.inTheChild = FileSizeLimitInTheChild(4096);
         else if (reason == QLatin1String("Permission denied"))
-            setting.inTheChild = AsNobodyIfRoot();
+            setting.inTheChild = BoundByPermissions();
         const QStringList before = FolderEntries(folder);
         const Run run = Report({"--pdf", pdf, "--games", m_team}, setting);
         QCOMPARE(run.status, 1);
