@@ -14,11 +14,12 @@
 // distance is to the round end. The painter's stroker took fifty times as long (a scoring plot
 // of 200 games drew in 50 ms).
 //
-// Every way of working out a pixel below gives it the same value to the last bit: the rows of a
-// steep line eight pixels at a time, and the round ends through a square root, keep the
-// arithmetic of the plain walk, and where rounding could tip a coverage over a step they do that
-// pixel the plain way. (No fused multiply-add: it would round differently; none of the targets
-// here enables it.)
+// Every way of working out a pixel below gives it the same value to the last bit, whatever the
+// clip: a row's centre is worked out from the row alone, not summed from the first row drawn;
+// away from the ends a pixel's coverage is the same few float operations from the row's centre,
+// eight pixels at a time or one; the round ends go through a square root and, where rounding
+// could tip a coverage over a step, through hypot. (No fused multiply-add: it would round
+// differently; none of the targets here enables it.)
 namespace {
 
 // Coverage 0..256 of a pixel whose centre lies `distance` pixels from a line's centre line, the
@@ -73,8 +74,10 @@ struct Walk
         uMinor = dMinor / length;
         // The distance to the centre line from one pixel of a row to the next.
         slope = std::abs(uMajor);
+        slope256 = slope * 256;
+        reach256f = float(reach * 256);
+        slope256f = float(slope256);
         edgeHalf = reach / slope;
-        solidHalf = (reach - 1) / slope;
         across = edgeHalf * std::abs(uMinor);
         perRow = dMinor / dMajor;
         alongPerRow = 1 / uMajor;
@@ -82,17 +85,21 @@ struct Walk
         nearSquared = (reach - 1) * (reach - 1) * (1 - 1e-9);
     }
 
-    // Where the centre line crosses the first row, less half a pixel, and how far along the line
-    // that is; each row adds perRow and alongPerRow.
-    double firstCentre() const { return aMinor + (majorLow + 0.5 - aMajor) * perRow - 0.5; }
-    double firstAlong() const { return (majorLow + 0.5 - aMajor) * alongPerRow; }
+    // Where the centre line crosses row m, less half a pixel, and how far along the line that is.
+    double centreAt(int m) const { return aMinor + (m + 0.5 - aMajor) * perRow - 0.5; }
+    double alongAt(int m) const { return (m + 0.5 - aMajor) * alongPerRow; }
     // Away from the ends: the row's distances are across the line alone.
     bool awayFromEnds(double along) const { return along - across >= 0 && along + across <= length; }
+    // The row's first pixel that the line may touch.
+    int firstAt(double centre) const { return Down(centre - edgeHalf); }
+    // Where the centre lies from the row's first pixel, in 256ths of coverage.
+    float fromFirst(double centre, int first) const { return float((centre - first) * slope256); }
 
     double aMajor, aMinor, length, reach;
     int majorLow, majorHigh, minorLow, minorHigh;
     QRgb over;
-    double uMajor = 0, uMinor = 0, slope = 0, edgeHalf = 0, solidHalf = 0, across = 0, perRow = 0, alongPerRow = 0;
+    double uMajor = 0, uMinor = 0, slope = 0, slope256 = 0, edgeHalf = 0, across = 0, perRow = 0, alongPerRow = 0;
+    float reach256f = 0, slope256f = 0;
     // Squared distances beyond which a pixel is surely untouched, and within which surely full.
     double farSquared = 0, nearSquared = 0;
 };
@@ -145,31 +152,31 @@ inline void EndRow(const Walk &w, const Pixels<Steep> &pixel, int m, double cent
             pixel(m, n) = Mixed(pixel(m, n), w.over, k);
 }
 
+// The coverage of the pixel `lane` pixels on from a row's first, `t` its centre from there.
+inline int RowCover(const Walk &w, float t, int lane)
+{
+    const float v = w.reach256f - std::abs(t - float(lane) * w.slope256f);
+    return int(std::min(std::max(v, 0.0f), 256.0f));
+}
+
 template<bool Steep>
 inline void MidRow(const Walk &w, const Pixels<Steep> &pixel, int m, double centre)
 {
-    const int from = std::max(w.minorLow, Down(centre - w.edgeHalf));
+    const int first = w.firstAt(centre);
+    const float t = w.fromFirst(centre, first);
+    const int from = std::max(w.minorLow, first);
     const int to = std::min(w.minorHigh, Up(centre + w.edgeHalf));
-    // Inside the bounds as the row's ends are, however a clip cuts the row.
-    const int solidFrom = std::clamp(Up(centre - w.solidHalf), from, to + 1);
-    const int solidTo = std::clamp(Down(centre + w.solidHalf), solidFrom - 1, to);
-    for (int n = from; n < solidFrom; ++n)
-        if (const int k = Cover(w.reach, (centre - n) * w.slope))
-            pixel(m, n) = Mixed(pixel(m, n), w.over, k);
-    for (int n = solidFrom; n <= solidTo; ++n)
-        pixel(m, n) = w.over;
-    for (int n = std::max(solidTo + 1, from); n <= to; ++n)
-        if (const int k = Cover(w.reach, (n - centre) * w.slope))
+    for (int n = from; n <= to; ++n)
+        if (const int k = RowCover(w, t, n - first))
             pixel(m, n) = Mixed(pixel(m, n), w.over, k);
 }
 
 template<bool Steep>
 void WalkPlainly(const Walk &w, const Pixels<Steep> &pixel)
 {
-    double centre = w.firstCentre();
-    double along = w.firstAlong();
-    for (int m = w.majorLow; m <= w.majorHigh; ++m, centre += w.perRow, along += w.alongPerRow) {
-        if (w.awayFromEnds(along))
+    for (int m = w.majorLow; m <= w.majorHigh; ++m) {
+        const double centre = w.centreAt(m);
+        if (w.awayFromEnds(w.alongAt(m)))
             MidRow(w, pixel, m, centre);
         else
             EndRow(w, pixel, m, centre);
@@ -177,24 +184,20 @@ void WalkPlainly(const Walk &w, const Pixels<Steep> &pixel)
 }
 
 #ifdef SCOREWELL_WIDE_LINE_AVX2
-// How many rows ahead the walk asks for a row's pixels: each row of a steep line lies in a memory
-// page of its own, which the processor does not foresee.
-constexpr int RowsAhead = 8;
-
 // A steep line's rows away from its ends, `Chunks` times eight pixels from the row's first, with
-// the arithmetic of MidRow: |centre - n| * slope is what either side of it takes, and 256 times a
-// coverage is the same sum in 256ths. Its solid part needs no rule of its own: its pixels come
-// out at 256 unless one lies at a hair's breadth from the part's edge, and then the row is done
-// by MidRow. Pixels of the eight beyond the row come out at 0 and are written back unchanged.
+// the float operations of RowCover lane by lane. Pixels of the eight beyond the line come out at
+// 0 and are written back unchanged. The walk's numbers are copied out first: the stores into the
+// image may alias anything, and would have them read again for every row.
 template<int Chunks>
-__attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &w, const Pixels<true> &pixel, int imageWidth)
+__attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixels<true> &pixel, int imageWidth)
 {
-    const __m256d sign = _mm256_set1_pd(-0.0);
-    const __m256d reach256 = _mm256_set1_pd(w.reach * 256);
-    const __m256d slope256 = _mm256_set1_pd(w.slope * 256);
-    const __m256d none = _mm256_setzero_pd();
-    const __m256d full = _mm256_set1_pd(256);
-    const __m256d nearlyFull = _mm256_set1_pd(256 - Margin);
+    const Walk w = walk;
+    uchar *const bits = pixel.bits;
+    const qsizetype stride = pixel.stride;
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 reach256 = _mm256_set1_ps(w.reach256f);
+    const __m256 none = _mm256_setzero_ps();
+    const __m256 full = _mm256_set1_ps(256);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i belowLow = _mm256_set1_epi32(w.minorLow);
@@ -202,68 +205,77 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &w, const Pixels<t
     const __m256i over16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(w.over)), zero);
     const __m256i full16 = _mm256_set1_epi16(256);
     const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
-    const int ahead = int(RowsAhead * w.perRow);
+    __m256 laneAt[Chunks];
+    for (int j = 0; j < Chunks; ++j) {
+        const float l = float(8 * j);
+        laneAt[j] = _mm256_mul_ps(_mm256_setr_ps(l, l + 1, l + 2, l + 3, l + 4, l + 5, l + 6, l + 7),
+                                  _mm256_set1_ps(w.slope256f));
+    }
 
-    double centre = w.firstCentre();
-    double along = w.firstAlong();
-    for (int m = w.majorLow; m <= w.majorHigh; ++m, centre += w.perRow, along += w.alongPerRow) {
-        const int first = Down(centre - w.edgeHalf);
-        if (m + RowsAhead <= w.majorHigh)
-            _mm_prefetch(reinterpret_cast<const char *>(&pixel(m + RowsAhead, std::max(0, first + ahead))),
-                         _MM_HINT_T0);
-        if (!w.awayFromEnds(along)) {
-            EndRow(w, pixel, m, centre);
-            continue;
-        }
-        if (first < 0 || first + 8 * Chunks > imageWidth) {
-            MidRow(w, pixel, m, centre);
-            continue;
-        }
-        const __m256d centreV = _mm256_set1_pd(centre);
-        const __m256d firstV = _mm256_set1_pd(double(first));
-        __m256d tipping = none;
-        __m256i cover[Chunks];
-        for (int j = 0; j < Chunks; ++j) {
-            __m128i halves[2];
-            for (int h = 0; h < 2; ++h) {
-                const double offset = 8 * j + 4 * h;
-                const __m256d n = _mm256_add_pd(firstV, _mm256_setr_pd(offset, offset + 1, offset + 2, offset + 3));
-                const __m256d distance = _mm256_mul_pd(_mm256_andnot_pd(sign, _mm256_sub_pd(centreV, n)), slope256);
-                const __m256d v = _mm256_sub_pd(reach256, distance);
-                tipping = _mm256_or_pd(
-                        tipping,
-                        _mm256_and_pd(_mm256_cmp_pd(v, nearlyFull, _CMP_GE_OQ), _mm256_cmp_pd(v, full, _CMP_LT_OQ)));
-                halves[h] = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(v, none), full));
+    // Rows in blocks: first every row's coverage, then every row's pixels, so that the long
+    // chain of a row's arithmetic overlaps the next rows' rather than waiting on its pixels.
+    constexpr int Block = 32;
+    int firsts[Block];
+    __m256i covers[Block][Chunks];
+    for (int top = w.majorLow; top <= w.majorHigh; top += Block) {
+        const int rows = std::min(Block, w.majorHigh - top + 1);
+        for (int r = 0; r < rows; ++r) {
+            const int m = top + r;
+            const double centre = w.centreAt(m);
+            const int first = w.firstAt(centre);
+            // Near the ends, or reaching past the image's rows: the pixels one by one.
+            if (!w.awayFromEnds(w.alongAt(m)) || first < 0 || first + 8 * Chunks > imageWidth) {
+                firsts[r] = -1;
+                continue;
             }
+            firsts[r] = first;
+            const __m256 t = _mm256_set1_ps(w.fromFirst(centre, first));
             // Nothing outside the bounds, as a clip cuts the row.
-            const __m256i n = _mm256_add_epi32(_mm256_set1_epi32(first + 8 * j), lanes);
-            const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(belowLow, n), _mm256_cmpgt_epi32(n, aboveHigh));
-            cover[j] = _mm256_andnot_si256(outside, _mm256_set_m128i(halves[1], halves[0]));
+            const bool cut = first < w.minorLow || first + 8 * Chunks - 1 > w.minorHigh;
+            for (int j = 0; j < Chunks; ++j) {
+                const __m256 v = _mm256_sub_ps(reach256, _mm256_andnot_ps(sign, _mm256_sub_ps(t, laneAt[j])));
+                __m256i k = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, none), full));
+                if (cut) {
+                    const __m256i n = _mm256_add_epi32(_mm256_set1_epi32(first + 8 * j), lanes);
+                    k = _mm256_andnot_si256(
+                            _mm256_or_si256(_mm256_cmpgt_epi32(belowLow, n), _mm256_cmpgt_epi32(n, aboveHigh)), k);
+                }
+                covers[r][j] = k;
+            }
         }
-        if (_mm256_movemask_pd(tipping) != 0) {
-            MidRow(w, pixel, m, centre);
-            continue;
-        }
-        QRgb *row = &pixel(m, first);
-        for (int j = 0; j < Chunks; ++j) {
-            auto *at = reinterpret_cast<__m256i *>(row + 8 * j);
-            const __m256i under = _mm256_loadu_si256(at);
-            // Each pixel's coverage in the four 16-bit channels it weighs, as the pixels unpack.
-            const __m256i k = cover[j];
-            const __m256i k2 = _mm256_or_si256(k, _mm256_slli_epi32(k, 16));
-            const __m256i kLow = _mm256_unpacklo_epi32(k2, k2);
-            const __m256i kHigh = _mm256_unpackhi_epi32(k2, k2);
-            // under + ((over - under) * k >> 8) is (under * (256 - k) + over * k) >> 8, all in 16 bits.
-            const __m256i low = _mm256_srli_epi16(
-                    _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(full16, kLow)),
-                                     _mm256_mullo_epi16(over16, kLow)),
-                    8);
-            const __m256i high = _mm256_srli_epi16(
-                    _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), _mm256_sub_epi16(full16, kHigh)),
-                                     _mm256_mullo_epi16(over16, kHigh)),
-                    8);
-            const __m256i mixed = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
-            _mm256_storeu_si256(at, _mm256_blendv_epi8(under, mixed, _mm256_cmpgt_epi32(k, zero)));
+        for (int r = 0; r < rows; ++r) {
+            const int m = top + r;
+            if (firsts[r] < 0) {
+                const double centre = w.centreAt(m);
+                if (w.awayFromEnds(w.alongAt(m)))
+                    MidRow(w, pixel, m, centre);
+                else
+                    EndRow(w, pixel, m, centre);
+                continue;
+            }
+            auto *row = reinterpret_cast<QRgb *>(bits + m * stride) + firsts[r];
+            for (int j = 0; j < Chunks; ++j) {
+                const __m256i k = covers[r][j];
+                auto *at = reinterpret_cast<__m256i *>(row + 8 * j);
+                const __m256i under = _mm256_loadu_si256(at);
+                // Each pixel's coverage in the four 16-bit channels it weighs, as the pixels unpack.
+                const __m256i k2 = _mm256_or_si256(k, _mm256_slli_epi32(k, 16));
+                const __m256i kLow = _mm256_unpacklo_epi32(k2, k2);
+                const __m256i kHigh = _mm256_unpackhi_epi32(k2, k2);
+                // under + ((over - under) * k >> 8) is (under * (256 - k) + over * k) >> 8, all in 16 bits.
+                const __m256i low = _mm256_srli_epi16(
+                        _mm256_add_epi16(
+                                _mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(full16, kLow)),
+                                _mm256_mullo_epi16(over16, kLow)),
+                        8);
+                const __m256i high = _mm256_srli_epi16(
+                        _mm256_add_epi16(
+                                _mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), _mm256_sub_epi16(full16, kHigh)),
+                                _mm256_mullo_epi16(over16, kHigh)),
+                        8);
+                const __m256i mixed = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+                _mm256_storeu_si256(at, _mm256_blendv_epi8(under, mixed, _mm256_cmpgt_epi32(k, zero)));
+            }
         }
     }
 }
