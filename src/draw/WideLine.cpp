@@ -215,6 +215,52 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
     // Rows in blocks: first every row's coverage, then every row's pixels, so that the long
     // chain of a row's arithmetic overlaps the next rows' rather than waiting on its pixels.
     constexpr int Block = 32;
+    // The rows away from the ends: along the line is monotonic down the rows.
+    int midFrom = w.majorHigh + 1, midTo = w.majorLow - 1;
+    for (int m = w.majorLow; m <= w.majorHigh; ++m)
+        if (w.awayFromEnds(w.alongAt(m))) {
+            midFrom = m;
+            break;
+        }
+    for (int m = w.majorHigh; m >= midFrom; --m)
+        if (w.awayFromEnds(w.alongAt(m))) {
+            midTo = m;
+            break;
+        }
+    const __m256i spreadLow = _mm256_setr_epi8(
+            0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spreadHigh = _mm256_setr_epi8(8,
+                                                9,
+                                                8,
+                                                9,
+                                                8,
+                                                9,
+                                                8,
+                                                9,
+                                                12,
+                                                13,
+                                                12,
+                                                13,
+                                                12,
+                                                13,
+                                                12,
+                                                13,
+                                                8,
+                                                9,
+                                                8,
+                                                9,
+                                                8,
+                                                9,
+                                                8,
+                                                9,
+                                                12,
+                                                13,
+                                                12,
+                                                13,
+                                                12,
+                                                13,
+                                                12,
+                                                13);
     int firsts[Block];
     __m256i covers[Block][Chunks];
     for (int top = w.majorLow; top <= w.majorHigh; top += Block) {
@@ -224,7 +270,7 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
             const double centre = w.centreAt(m);
             const int first = w.firstAt(centre);
             // Near the ends, or reaching past the image's rows: the pixels one by one.
-            if (!w.awayFromEnds(w.alongAt(m)) || first < 0 || first + 8 * Chunks > imageWidth) {
+            if (m < midFrom || m > midTo || first < 0 || first + 8 * Chunks > imageWidth) {
                 firsts[r] = -1;
                 continue;
             }
@@ -237,8 +283,9 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
                 __m256i k = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, none), full));
                 if (cut) {
                     const __m256i n = _mm256_add_epi32(_mm256_set1_epi32(first + 8 * j), lanes);
-                    k = _mm256_andnot_si256(
-                            _mm256_or_si256(_mm256_cmpgt_epi32(belowLow, n), _mm256_cmpgt_epi32(n, aboveHigh)), k);
+                    k = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpgt_epi32(belowLow, n),
+                                                            _mm256_cmpgt_epi32(n, aboveHigh)),
+                                            k);
                 }
                 covers[r][j] = k;
             }
@@ -259,20 +306,19 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
                 auto *at = reinterpret_cast<__m256i *>(row + 8 * j);
                 const __m256i under = _mm256_loadu_si256(at);
                 // Each pixel's coverage in the four 16-bit channels it weighs, as the pixels unpack.
-                const __m256i k2 = _mm256_or_si256(k, _mm256_slli_epi32(k, 16));
-                const __m256i kLow = _mm256_unpacklo_epi32(k2, k2);
-                const __m256i kHigh = _mm256_unpackhi_epi32(k2, k2);
+                const __m256i kLow = _mm256_shuffle_epi8(k, spreadLow);
+                const __m256i kHigh = _mm256_shuffle_epi8(k, spreadHigh);
                 // under + ((over - under) * k >> 8) is (under * (256 - k) + over * k) >> 8, all in 16 bits.
-                const __m256i low = _mm256_srli_epi16(
-                        _mm256_add_epi16(
-                                _mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(full16, kLow)),
-                                _mm256_mullo_epi16(over16, kLow)),
-                        8);
-                const __m256i high = _mm256_srli_epi16(
-                        _mm256_add_epi16(
-                                _mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), _mm256_sub_epi16(full16, kHigh)),
-                                _mm256_mullo_epi16(over16, kHigh)),
-                        8);
+                const __m256i low
+                        = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero),
+                                                                                _mm256_sub_epi16(full16, kLow)),
+                                                             _mm256_mullo_epi16(over16, kLow)),
+                                            8);
+                const __m256i high
+                        = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero),
+                                                                                _mm256_sub_epi16(full16, kHigh)),
+                                                             _mm256_mullo_epi16(over16, kHigh)),
+                                            8);
                 const __m256i mixed = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
                 _mm256_storeu_si256(at, _mm256_blendv_epi8(under, mixed, _mm256_cmpgt_epi32(k, zero)));
             }
