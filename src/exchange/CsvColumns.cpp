@@ -1,5 +1,6 @@
 #include "exchange/CsvColumns.h"
 
+#include "exchange/CsvCells.h"
 #include "exchange/DateText.h"
 #include "exchange/TeamChoice.h"
 
@@ -171,16 +172,6 @@ QString Key(const QString &header)
     key.remove(u'_');
     key.remove(u'-');
     return key;
-}
-
-bool IsNumber(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 // A side's score named positionally: "PTS" after each team's column.

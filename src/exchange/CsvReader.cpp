@@ -1,5 +1,6 @@
 #include "exchange/CsvReader.h"
 
+#include "exchange/CsvCells.h"
 #include "exchange/CsvColumns.h"
 #include "exchange/CsvRecords.h"
 #include "exchange/CsvWriter.h"
@@ -25,155 +26,6 @@ bool IsExportHeader(const QList<QString> &fields)
         if (fields[i] != QLatin1String(GameListCsvColumns[i]))
             return false;
     return true;
-}
-
-bool IsNumber(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-// 0..999, or nothing.
-std::optional<std::int16_t> ScoreValue(QStringView text)
-{
-    if (!IsNumber(text) || text.size() > 3)
-        return std::nullopt;
-    return static_cast<std::int16_t>(text.toInt());
-}
-
-// The home/away code of a cell; nothing when the text says neither.
-std::optional<std::int16_t> HomeAwayCode(QStringView text)
-{
-    static constexpr struct
-    {
-        const char *word;
-        std::int16_t code;
-    } Words[] = {{"", 0},
-                 {"n", 0},
-                 {"neutral", 0},
-                 {"home", 2},
-                 {"h", 2},
-                 {"vs", 2},
-                 {"vs.", 2},
-                 {"away", 1},
-                 {"a", 1},
-                 {"@", 1},
-                 {"at", 1}};
-    text = text.trimmed();
-    for (const auto &w : Words)
-        if (text.compare(QLatin1String(w.word), Qt::CaseInsensitive) == 0)
-            return w.code;
-    return std::nullopt;
-}
-
-// A flag cell: TRUE, 1, yes; nothing for a text that is no flag.
-std::optional<bool> Flag(QStringView text)
-{
-    text = text.trimmed();
-    for (const char *yes : {"true", "1", "yes", "y", "neutral"})
-        if (text.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
-            return true;
-    for (const char *no : {"false", "0", "no", "n", ""})
-        if (text.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
-            return false;
-    return std::nullopt;
-}
-
-bool IsNeutralWord(QStringView text)
-{
-    text = text.trimmed();
-    return text.compare(QLatin1String("neutral"), Qt::CaseInsensitive) == 0
-            || text.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
-}
-
-// A leading "@", "at", "vs" on an opponent: the home/away code it gives, and the name after it.
-std::int16_t TakeOpponentPrefix(QString &name)
-{
-    if (name.startsWith(u'@')) {
-        name = name.mid(1).trimmed();
-        return 1;
-    }
-    static constexpr struct
-    {
-        const char *word;
-        std::int16_t code;
-    } Prefixes[] = {{"at ", 1}, {"vs. ", 2}, {"vs ", 2}};
-    for (const auto &p : Prefixes) {
-        const QLatin1String word(p.word);
-        if (name.size() > word.size() && name.startsWith(word, Qt::CaseInsensitive)) {
-            name = name.mid(word.size()).trimmed();
-            return p.code;
-        }
-    }
-    return 0;
-}
-
-bool IsDrawResult(QStringView result)
-{
-    result = result.trimmed();
-    for (const char *draw : {"t", "d", "tie", "draw", "0.5"})
-        if (result.compare(QLatin1String(draw), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-// A row's cell by column as it is split, trimmed unless the file is the export, whose texts
-// are exact, and without the apostrophe that guarded a formula.
-class RowCells
-{
-public:
-    RowCells(const CsvRecordView &record, const CsvColumnMap &map, bool exact)
-        : m_record(record)
-        , m_map(map)
-        , m_exact(exact)
-    { }
-    bool has(CsvColumn c) const { return m_map[c] >= 0; }
-    QStringView operator[](CsvColumn c) const
-    {
-        const int i = m_map[c];
-        if (i < 0 || i >= m_record.fields.size())
-            return {};
-        const QStringView cell = m_record.fields[i];
-        return WithoutFormulaGuard(m_exact ? cell : Trimmed(cell));
-    }
-    QString text(CsvColumn c) const { return (*this)[c].toString(); }
-    bool empty() const
-    {
-        for (int c = 0; c < CsvColumnCount; ++c) {
-            const QStringView cell = (*this)[CsvColumn(c)];
-            if (!cell.isEmpty() && !(m_exact ? Trimmed(cell) : cell).isEmpty())
-                return false;
-        }
-        return true;
-    }
-
-    // As QStringView::trimmed(), without the call for a cell that has no blank at either end:
-    // this runs for every cell of a large file.
-    static QStringView Trimmed(QStringView cell)
-    {
-        auto plain = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
-        if (cell.isEmpty() || (plain(cell.front()) && plain(cell.back())))
-            return cell;
-        return cell.trimmed();
-    }
-
-private:
-    const CsvRecordView &m_record;
-    const CsvColumnMap &m_map;
-    bool m_exact;
-};
-
-bool IsResultLetter(QStringView result)
-{
-    result = result.trimmed();
-    for (const char *letter : {"w", "l", "t", "d", "win", "loss", "tie", "draw"})
-        if (result.compare(QLatin1String(letter), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 // How the file says ties were counted.
@@ -218,14 +70,6 @@ QString Names(const QStringList &names)
     if (names.size() > Listed)
         text += QStringLiteral(", …");
     return text;
-}
-
-bool HasScore(const RowCells &cells)
-{
-    for (CsvColumn c : {Score, Us, Them})
-        if (!cells[c].trimmed().isEmpty())
-            return true;
-    return false;
 }
 
 QList<QString> Texts(const CsvRecordView &record)
@@ -570,7 +414,7 @@ std::optional<GameDraft> CsvImport::draftOf(const RowCells &cells, int line)
             const QString text = cells.text(c);
             if (text.trimmed().isEmpty())
                 continue;
-            if (auto h = HomeAwayCode(text)) {
+            if (auto h = HomeAwayWordCode(text)) {
                 code = *h;
                 break;
             }
@@ -584,7 +428,7 @@ std::optional<GameDraft> CsvImport::draftOf(const RowCells &cells, int line)
         }
         d.homeAway = code;
     }
-    if (cells.has(Neutral) && Flag(cells[Neutral]).value_or(false))
+    if (cells.has(Neutral) && FlagValue(cells[Neutral]).value_or(false))
         d.homeAway = 0;
 
     QString extra;

@@ -27,16 +27,6 @@ inline constexpr int OpponentRowsPerPage = 15;
 // The pages of the comparison, in order; never empty.
 std::vector<ComparisonPage> ComparisonPages(const SeasonsComparison &comparison);
 
-// How season i (0-based, in the comparison's order) is drawn on a plot: a palette colour and one
-// of ComparisonMarkerCount markers. Fifty seasons in a row never share both.
-inline constexpr int ComparisonMarkerCount = 5;
-struct SeasonStyle
-{
-    int color = 0;
-    int marker = 0;
-};
-SeasonStyle ScreenSeasonStyle(int season);
-
 // The plot's area inside its frame on a page that has one.
 CanvasArea ComparisonPlotArea(const ComparisonPage &page);
 // Where the page leaves room for the screen's buttons.
@@ -44,8 +34,12 @@ CanvasArea ComparisonButtonsArea(ComparisonPageKind kind);
 // Where every page leaves room for the screen's scroll bar through the pages: the right edge.
 CanvasArea ComparisonScrollArea();
 
+// The size of the tables' texts, of the page number and of the plot's legend, as a fraction of
+// the base font size: that of the opponent screen's game rows.
+inline constexpr double ComparisonTableFont = 0.9;
+
 // Page `index` of `pages`, the whole of it, from the comparison alone. Tables are written at
-// 0.9 of `baseFontSize`, as the opponent screen's game rows are.
+// ComparisonTableFont of `baseFontSize`.
 void DrawComparisonPage(Canvas &canvas,
                         const SeasonsComparison &comparison,
                         const std::vector<ComparisonPage> &pages,

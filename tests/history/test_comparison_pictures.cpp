@@ -2,6 +2,7 @@
 #include "draw/QtCanvas.h"
 #include "history/ComparisonDrawing.h"
 #include "history/ComparisonPictures.h"
+#include "history/ComparisonPlot.h"
 #include "share/SharePictures.h"
 #include "shell/ScreenFitChecks.h"
 #include "support/RecordingCanvas.h"

@@ -3,6 +3,7 @@
 // picture on the screen size this run is for.
 #include "ComparisonHistories.h"
 #include "history/ComparisonDrawing.h"
+#include "history/ComparisonPlot.h"
 #include "history/ComparisonPrintout.h"
 #include "print/RecordingPrinterPage.h"
 #include "season/TeamFile.h"
