@@ -50,8 +50,8 @@ inline int Up(double x)
     return -(int(-x + Bias) - Bias);
 }
 
-// How near a step of coverage (in 256ths) a quicker sum may come before the pixel is worked out
-// the plain way: far more than the few units in the last place the quicker sums can differ by.
+// How near a step of coverage (in 256ths) the square root may come before hypot decides: far
+// more than the few units in the last place the two can differ by.
 constexpr double Margin = 1e-6;
 
 // The line as the walk sees it: along the major direction (rows when steep), across the minor.
@@ -227,40 +227,12 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
             midTo = m;
             break;
         }
-    const __m256i spreadLow = _mm256_setr_epi8(
-            0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
-    const __m256i spreadHigh = _mm256_setr_epi8(8,
-                                                9,
-                                                8,
-                                                9,
-                                                8,
-                                                9,
-                                                8,
-                                                9,
-                                                12,
-                                                13,
-                                                12,
-                                                13,
-                                                12,
-                                                13,
-                                                12,
-                                                13,
-                                                8,
-                                                9,
-                                                8,
-                                                9,
-                                                8,
-                                                9,
-                                                8,
-                                                9,
-                                                12,
-                                                13,
-                                                12,
-                                                13,
-                                                12,
-                                                13,
-                                                12,
-                                                13);
+    // Each pixel's 16-bit coverage spread to its four channels as the pixels unpack: pixels 0
+    // and 1 of a lane for the low half, 2 and 3 for the high.
+    const __m256i spreadLow
+            = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
+    const __m256i spreadHigh
+            = _mm256_broadcastsi128_si256(_mm_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13));
     int firsts[Block];
     __m256i covers[Block][Chunks];
     for (int top = w.majorLow; top <= w.majorHigh; top += Block) {
@@ -303,9 +275,8 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
             auto *row = reinterpret_cast<QRgb *>(bits + m * stride) + firsts[r];
             for (int j = 0; j < Chunks; ++j) {
                 const __m256i k = covers[r][j];
-                auto *at = reinterpret_cast<__m256i *>(row + 8 * j);
+                auto *at = reinterpret_cast<__m256i *>(row + 8 * qsizetype(j));
                 const __m256i under = _mm256_loadu_si256(at);
-                // Each pixel's coverage in the four 16-bit channels it weighs, as the pixels unpack.
                 const __m256i kLow = _mm256_shuffle_epi8(k, spreadLow);
                 const __m256i kHigh = _mm256_shuffle_epi8(k, spreadHigh);
                 // under + ((over - under) * k >> 8) is (under * (256 - k) + over * k) >> 8, all in 16 bits.

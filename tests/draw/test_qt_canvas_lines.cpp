@@ -272,7 +272,11 @@ private slots:
                                               int(std::ceil(clip.y2 * clipped.scaleY()))))
                                          .intersected(QRect(QPoint(), size));
             QVERIFY2(clipped.image().copy(inside) == whole.image().copy(inside),
-                     qPrintable(QStringLiteral("clip %1..%2 x %3..%4").arg(clip.x1).arg(clip.x2).arg(clip.y1).arg(clip.y2)));
+                     qPrintable(QStringLiteral("clip %1..%2 x %3..%4")
+                                        .arg(clip.x1)
+                                        .arg(clip.x2)
+                                        .arg(clip.y1)
+                                        .arg(clip.y2)));
         }
     }
 
