@@ -15,11 +15,10 @@
 // of 200 games drew in 50 ms).
 //
 // Every way of working out a pixel below gives it the same value to the last bit, whatever the
-// clip: a row's centre is worked out from the row alone, not summed from the first row drawn;
-// away from the ends a pixel's coverage is the same few float operations from the row's centre,
-// eight pixels at a time or one; the round ends go through a square root and, where rounding
-// could tip a coverage over a step, through hypot. (No fused multiply-add: it would round
-// differently; none of the targets here enables it.)
+// clip: away from the ends a row's place is summed down the rows in whole numbers, exactly, and a
+// pixel's coverage is the same few float operations from it, eight pixels at a time or one; the round ends go through a
+// square root and, where rounding could tip a coverage over a step, through hypot. (No fused multiply-add: it would
+// round differently; none of the targets here enables it.)
 namespace {
 
 // Coverage 0..256 of a pixel whose centre lies `distance` pixels from a line's centre line, the
@@ -81,6 +80,13 @@ struct Walk
         across = edgeHalf * std::abs(uMinor);
         perRow = dMinor / dMajor;
         alongPerRow = 1 / uMajor;
+        // 2^32 of a pixel.
+        constexpr double Unit = 4294967296.0;
+        edgeStep = std::llround(perRow * Unit);
+        edgeAtZero = std::llround((aMinor + (0.5 - aMajor) * perRow - 0.5 - edgeHalf) * Unit);
+        edge256f = float(edgeHalf * slope256);
+        partScale = float(slope256 / Unit);
+        lastLane = int(2 * edgeHalf) + 2;
         farSquared = reach * reach * (1 + 1e-9);
         nearSquared = (reach - 1) * (reach - 1) * (1 - 1e-9);
     }
@@ -90,16 +96,21 @@ struct Walk
     double alongAt(int m) const { return (m + 0.5 - aMajor) * alongPerRow; }
     // Away from the ends: the row's distances are across the line alone.
     bool awayFromEnds(double along) const { return along - across >= 0 && along + across <= length; }
-    // The row's first pixel that the line may touch.
-    int firstAt(double centre) const { return Down(centre - edgeHalf); }
+    // Where the line's edge crosses row m, in 2^32 of a pixel: its whole part is the row's first
+    // pixel that the line may touch. Summed down the rows exactly, from whichever row.
+    qint64 edgeAt(int m) const { return edgeAtZero + qint64(m) * edgeStep; }
+    static int firstOf(qint64 edge) { return int(edge >> 32); }
     // Where the centre lies from the row's first pixel, in 256ths of coverage.
-    float fromFirst(double centre, int first) const { return float((centre - first) * slope256); }
+    float fromFirst(qint64 edge) const { return edge256f + float(qint64(quint32(edge))) * partScale; }
 
     double aMajor, aMinor, length, reach;
     int majorLow, majorHigh, minorLow, minorHigh;
     QRgb over;
     double uMajor = 0, uMinor = 0, slope = 0, slope256 = 0, edgeHalf = 0, across = 0, perRow = 0, alongPerRow = 0;
-    float reach256f = 0, slope256f = 0;
+    float reach256f = 0, slope256f = 0, edge256f = 0, partScale = 0;
+    qint64 edgeStep = 0, edgeAtZero = 0;
+    // The last pixel from a row's first that the line may touch.
+    int lastLane = 0;
     // Squared distances beyond which a pixel is surely untouched, and within which surely full.
     double farSquared = 0, nearSquared = 0;
 };
@@ -160,12 +171,13 @@ inline int RowCover(const Walk &w, float t, int lane)
 }
 
 template<bool Steep>
-inline void MidRow(const Walk &w, const Pixels<Steep> &pixel, int m, double centre)
+inline void MidRow(const Walk &w, const Pixels<Steep> &pixel, int m)
 {
-    const int first = w.firstAt(centre);
-    const float t = w.fromFirst(centre, first);
+    const qint64 edge = w.edgeAt(m);
+    const int first = Walk::firstOf(edge);
+    const float t = w.fromFirst(edge);
     const int from = std::max(w.minorLow, first);
-    const int to = std::min(w.minorHigh, Up(centre + w.edgeHalf));
+    const int to = std::min(w.minorHigh, first + w.lastLane);
     for (int n = from; n <= to; ++n)
         if (const int k = RowCover(w, t, n - first))
             pixel(m, n) = Mixed(pixel(m, n), w.over, k);
@@ -175,11 +187,10 @@ template<bool Steep>
 void WalkPlainly(const Walk &w, const Pixels<Steep> &pixel)
 {
     for (int m = w.majorLow; m <= w.majorHigh; ++m) {
-        const double centre = w.centreAt(m);
         if (w.awayFromEnds(w.alongAt(m)))
-            MidRow(w, pixel, m, centre);
+            MidRow(w, pixel, m);
         else
-            EndRow(w, pixel, m, centre);
+            EndRow(w, pixel, m, w.centreAt(m));
     }
 }
 
@@ -237,17 +248,17 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
     __m256i covers[Block][Chunks];
     for (int top = w.majorLow; top <= w.majorHigh; top += Block) {
         const int rows = std::min(Block, w.majorHigh - top + 1);
-        for (int r = 0; r < rows; ++r) {
+        qint64 edge = w.edgeAt(top);
+        for (int r = 0; r < rows; ++r, edge += w.edgeStep) {
             const int m = top + r;
-            const double centre = w.centreAt(m);
-            const int first = w.firstAt(centre);
+            const int first = Walk::firstOf(edge);
             // Near the ends, or reaching past the image's rows: the pixels one by one.
             if (m < midFrom || m > midTo || first < 0 || first + 8 * Chunks > imageWidth) {
                 firsts[r] = -1;
                 continue;
             }
             firsts[r] = first;
-            const __m256 t = _mm256_set1_ps(w.fromFirst(centre, first));
+            const __m256 t = _mm256_set1_ps(w.fromFirst(edge));
             // Nothing outside the bounds, as a clip cuts the row.
             const bool cut = first < w.minorLow || first + 8 * Chunks - 1 > w.minorHigh;
             for (int j = 0; j < Chunks; ++j) {
@@ -265,11 +276,10 @@ __attribute__((target("avx2"))) void WalkSteepAvx2(const Walk &walk, const Pixel
         for (int r = 0; r < rows; ++r) {
             const int m = top + r;
             if (firsts[r] < 0) {
-                const double centre = w.centreAt(m);
                 if (w.awayFromEnds(w.alongAt(m)))
-                    MidRow(w, pixel, m, centre);
+                    MidRow(w, pixel, m);
                 else
-                    EndRow(w, pixel, m, centre);
+                    EndRow(w, pixel, m, w.centreAt(m));
                 continue;
             }
             auto *row = reinterpret_cast<QRgb *>(bits + m * stride) + firsts[r];
