@@ -1,6 +1,7 @@
 #include "draw/QtCanvas.h"
 
 #include "draw/QtPenStyle.h"
+#include "draw/WideLine.h"
 
 #include <cmath>
 #include <QPen>
@@ -286,119 +287,14 @@ void QtCanvas::plotPatternedBand(bool vertical, int band, int width, int start, 
     }
 }
 
-namespace {
-// Coverage 0..256 of a pixel whose centre lies `distance` pixels from a line's centre line, the
-// line `reach` pixels either side of it counting the pixel of smoothing at its edge.
-inline int Cover(double reach, double distance)
-{
-    const double cover = reach - distance;
-    return cover <= 0 ? 0 : cover >= 1 ? 256 : int(cover * 256);
-}
-
-inline QRgb Mixed(QRgb under, QRgb over, int k)
-{
-    if (k >= 256)
-        return over;
-    auto mix = [k](int from, int to) { return from + (((to - from) * k) >> 8); };
-    return qRgb(mix(qRed(under), qRed(over)), mix(qGreen(under), qGreen(over)), mix(qBlue(under), qBlue(over)));
-}
-
-// The line from a to b walked along its longer direction (`Steep`: down the rows), one row (or
-// column) of pixels at a time: away from its ends a row is a run of the line's colour with a
-// smoothed pixel or two at either side, at distances that change by a fixed step along it.
-template<bool Steep>
-void WalkWideLine(uchar *bits,
-                  qsizetype stride,
-                  const QRect &bounds,
-                  QPointF a,
-                  QPointF b,
-                  double length,
-                  double reach,
-                  QRgb over)
-{
-    const double aMajor = Steep ? a.y() : a.x();
-    const double aMinor = Steep ? a.x() : a.y();
-    const double dMajor = Steep ? b.y() - a.y() : b.x() - a.x();
-    const double dMinor = Steep ? b.x() - a.x() : b.y() - a.y();
-    const double uMajor = dMajor / length;
-    const double uMinor = dMinor / length;
-    // The distance to the centre line from one pixel of a row to the next.
-    const double slope = std::abs(uMajor);
-    const int majorLow = Steep ? bounds.top() : bounds.left();
-    const int majorHigh = Steep ? bounds.bottom() : bounds.right();
-    const int minorLow = Steep ? bounds.left() : bounds.top();
-    const int minorHigh = Steep ? bounds.right() : bounds.bottom();
-    auto pixel = [&](int major, int minor) -> QRgb & {
-        if constexpr (Steep)
-            return reinterpret_cast<QRgb *>(bits + major * stride)[minor];
-        else
-            return reinterpret_cast<QRgb *>(bits + minor * stride)[major];
-    };
-    const double edgeHalf = reach / slope;
-    const double solidHalf = (reach - 1) / slope;
-    const double across = edgeHalf * std::abs(uMinor);
-    const double perRow = dMinor / dMajor;
-    const double alongPerRow = 1 / uMajor;
-    // Rows are many and short: the per-row sums are stepped, and floors taken by truncation
-    // (the library's floor is a call), which is exact past a bias that keeps them positive.
-    constexpr int Bias = 1 << 20;
-    auto down = [](double x) { return int(x + Bias) - Bias; };
-    auto up = [](double x) { return -(int(-x + Bias) - Bias); };
-    double centre = aMinor + (majorLow + 0.5 - aMajor) * perRow - 0.5;
-    double along = (majorLow + 0.5 - aMajor) * alongPerRow;
-    for (int m = majorLow; m <= majorHigh; ++m, centre += perRow, along += alongPerRow) {
-        // `centre`: where the centre line crosses this row, less half a pixel; `along`: how far
-        // along the line that is.
-        const double cMajor = m + 0.5 - aMajor;
-        if (along - across >= 0 && along + across <= length) {
-            const int from = std::max(minorLow, down(centre - edgeHalf));
-            const int to = std::min(minorHigh, up(centre + edgeHalf));
-            // Inside the bounds as the row's ends are, however a clip cuts the row.
-            const int solidFrom = std::clamp(up(centre - solidHalf), from, to + 1);
-            const int solidTo = std::clamp(down(centre + solidHalf), solidFrom - 1, to);
-            for (int n = from; n < solidFrom; ++n)
-                if (const int k = Cover(reach, (centre - n) * slope))
-                    pixel(m, n) = Mixed(pixel(m, n), over, k);
-            for (int n = solidFrom; n <= solidTo; ++n)
-                pixel(m, n) = over;
-            for (int n = std::max(solidTo + 1, from); n <= to; ++n)
-                if (const int k = Cover(reach, (n - centre) * slope))
-                    pixel(m, n) = Mixed(pixel(m, n), over, k);
-            continue;
-        }
-        // Near an end: the distance to the round end where the line is behind the pixel.
-        const int from = std::max(minorLow, down(centre - edgeHalf) - 1);
-        const int to = std::min(minorHigh, up(centre + edgeHalf) + 1);
-        for (int n = from; n <= to; ++n) {
-            const double pMinor = n + 0.5 - aMinor;
-            const double t = std::clamp(cMajor * uMajor + pMinor * uMinor, 0.0, length);
-            if (const int k = Cover(reach, std::hypot(cMajor - t * uMajor, pMinor - t * uMinor)))
-                pixel(m, n) = Mixed(pixel(m, n), over, k);
-        }
-    }
-}
-} // namespace
-
 void QtCanvas::plotWideLine(QPointF a, QPointF b, int width, Color color)
 {
-    // A slanted line `width` pixels wide with round ends, smoothed: each pixel near it takes the
-    // line's colour by how much of it the line covers, from its centre's distance to the line.
-    // The painter's stroker took fifty times as long (a scoring plot of 200 games drew in 50 ms).
-    // The line is walked along its longer direction, one row (or column) of pixels at a time:
-    // away from its ends the distance to it changes by a fixed step along the row.
     const double reach = width / 2.0 + 0.5;
     const QRect box = QRectF(a, b).normalized().adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1).toAlignedRect();
     reveal(box);
     ensureImage();
     const QRect bounds = (m_clip ? m_clip->intersected(m_image.rect()) : m_image.rect()).intersected(box);
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    if (bounds.isEmpty() || length <= 0)
-        return;
-    const QRgb over = qRgb(color.r, color.g, color.b);
-    if (std::abs(b.y() - a.y()) >= std::abs(b.x() - a.x()))
-        WalkWideLine<true>(m_bits, m_image.bytesPerLine(), bounds, a, b, length, reach, over);
-    else
-        WalkWideLine<false>(m_bits, m_image.bytesPerLine(), bounds, a, b, length, reach, over);
+    SetWideLine(m_bits, m_image.bytesPerLine(), m_image.width(), bounds, a, b, width, qRgb(color.r, color.g, color.b));
 }
 
 void QtCanvas::frameRect(double x1, double y1, double x2, double y2, Color color)

@@ -221,6 +221,65 @@ private slots:
         }
     }
 
+    // A cursor step draws the smoothed lines of its columns again inside a clip, over the same
+    // background: every pixel inside the clip must come out as the whole line left it, however
+    // the clip cuts the line's rows (its top, its sides, through its ends), at every scale.
+    void clippedWideLineIsTheWholeLine_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<QPointF>>("points");
+        const QList<QPointF> zigzag = {{40, 300}, {42.2, 30.5}, {44.4, 290.2}, {46.6, 120}, {48.8, 121.7}, {51, 20}};
+        const QList<QPointF> slanted = {{40, 300}, {460, 20}, {300, 320}};
+        const QList<QPointF> edge = {{0.3, 10}, {1.1, 340}, {639.4, 20}, {639.9, 330}};
+        for (const QSize &size : {QSize(1920, 1080), QSize(3840, 2160), QSize(1366, 768)}) {
+            const QByteArray at = QByteArray::number(size.width());
+            QTest::newRow("steep zigzag " + at) << size << zigzag;
+            QTest::newRow("slanted " + at) << size << slanted;
+            QTest::newRow("along the edges " + at) << size << edge;
+        }
+    }
+
+    void clippedWideLineIsTheWholeLine()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<QPointF>, points);
+        const Color ink {0, 0, 170};
+        const Color white {255, 255, 255};
+        auto draw = [&](QtCanvas &canvas) {
+            canvas.setBackgroundColor(white);
+            canvas.setPenUnits(PenUnits::CanvasUnits);
+            canvas.setPenWidth(1);
+            canvas.setCurrentPosition(points.first().x(), points.first().y());
+            for (const QPointF &p : points.sliced(1))
+                canvas.lineTo(p.x(), p.y(), ink);
+        };
+        QtCanvas whole(size);
+        draw(whole);
+        const std::vector<CanvasArea> clips = {{41.5, 7, 43.1, 327},
+                                               {43.9, 100, 47.2, 200.5},
+                                               {0, 25.3, 640, 31.9},
+                                               {44.2, 280.1, 44.7, 300},
+                                               {0, 0, 2, 350},
+                                               {638.5, 0, 640, 350},
+                                               {250.3, 0, 260.9, 350}};
+        for (const CanvasArea &clip : clips) {
+            QtCanvas clipped(size);
+            clipped.setClip(clip);
+            draw(clipped);
+            const QRect inside = QRect(QPoint(int(std::floor(clip.x1 * clipped.scaleX())),
+                                              int(std::floor(clip.y1 * clipped.scaleY()))),
+                                       QPoint(int(std::ceil(clip.x2 * clipped.scaleX())),
+                                              int(std::ceil(clip.y2 * clipped.scaleY()))))
+                                         .intersected(QRect(QPoint(), size));
+            QVERIFY2(clipped.image().copy(inside) == whole.image().copy(inside),
+                     qPrintable(QStringLiteral("clip %1..%2 x %3..%4")
+                                        .arg(clip.x1)
+                                        .arg(clip.x2)
+                                        .arg(clip.y1)
+                                        .arg(clip.y2)));
+        }
+    }
+
     // The canvas puts the background down only where nothing covers it, when the picture is
     // wanted; the picture must be the one an eager background gives, which taking the picture
     // after every drawing forces.
