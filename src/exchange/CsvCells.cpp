@@ -93,8 +93,19 @@ bool IsDrawResult(QStringView result)
 bool IsResultLetter(QStringView result)
 {
     result = result.trimmed();
-    for (const char *letter : {"w", "l", "t", "d", "win", "loss", "tie", "draw"})
-        if (result.compare(QLatin1String(letter), Qt::CaseInsensitive) == 0)
+    // Asked of every row's result cell, most of them empty: the words' lengths known beforehand.
+    static constexpr QLatin1String Words[] = {QLatin1String("w"),
+                                              QLatin1String("l"),
+                                              QLatin1String("t"),
+                                              QLatin1String("d"),
+                                              QLatin1String("win"),
+                                              QLatin1String("loss"),
+                                              QLatin1String("tie"),
+                                              QLatin1String("draw")};
+    if (result.isEmpty() || result.size() > 4)
+        return false;
+    for (QLatin1String word : Words)
+        if (result.size() == word.size() && result.compare(word, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -123,9 +123,19 @@ std::optional<DayRead> Day(int year, int month, int day, bool numeric)
     return DayRead {year, month, day, numeric};
 }
 
+// The numbers of a date of numbers, month and day as read month first: `ordered` when their
+// place says which is which (2026-09-14, 20260914, 14.09.2026), else the day order decides.
+struct DayNumbers
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool ordered = false;
+};
+
 // 2026-09-14, 2026/09/14, 20260914, 14/09/2026, 9/14/26, 14-09-2026, 14.09.2026 (always day
 // first), with a time of day after it.
-std::optional<DayRead> NumericDay(QStringView text, DayOrder order)
+std::optional<DayNumbers> NumericDayNumbers(QStringView text)
 {
     if (text.size() == 8) {
         bool digits = true;
@@ -136,7 +146,7 @@ std::optional<DayRead> NumericDay(QStringView text, DayOrder order)
             const int year = n / 10000;
             if (year < 1800 || year > 2199)
                 return std::nullopt;
-            return Day(year, n / 100 % 100, n % 100, false);
+            return DayNumbers {year, n / 100 % 100, n % 100, true};
         }
     }
     const auto parts = SplitDate(text);
@@ -148,14 +158,29 @@ std::optional<DayRead> NumericDay(QStringView text, DayOrder order)
     if (d[0] == 4 && parts->separator != u'.') {
         if (d[1] > 2 || d[2] > 2 || !AcceptableEnding(rest, true))
             return std::nullopt;
-        return Day(n[0], n[1], n[2], false);
+        return DayNumbers {n[0], n[1], n[2], true};
     }
     if (d[0] > 2 || d[1] > 2 || (d[2] != 2 && d[2] != 4) || !AcceptableEnding(rest, false))
         return std::nullopt;
     const int year = FullYear(n[2], d[2]);
     if (parts->separator == u'.')
-        return Day(year, n[1], n[0], false);
-    return order == DayOrder::DayFirst ? Day(year, n[1], n[0], true) : Day(year, n[0], n[1], true);
+        return DayNumbers {year, n[1], n[0], true};
+    return DayNumbers {year, n[0], n[1], false};
+}
+
+std::optional<DayRead> NumericDayIn(const DayNumbers &n, DayOrder order)
+{
+    if (n.ordered)
+        return Day(n.year, n.month, n.day, false);
+    return order == DayOrder::DayFirst ? Day(n.year, n.day, n.month, true) : Day(n.year, n.month, n.day, true);
+}
+
+std::optional<DayRead> NumericDay(QStringView text, DayOrder order)
+{
+    const auto numbers = NumericDayNumbers(text);
+    if (!numbers)
+        return std::nullopt;
+    return NumericDayIn(*numbers, order);
 }
 
 int MonthNamed(QStringView word)
@@ -301,8 +326,23 @@ DayOrder LocaleDayOrder()
 
 void DayOrderEvidence::see(QStringView date)
 {
-    const auto day = ReadDayOf(date, DayOrder::MonthFirst);
-    const auto other = ReadDayOf(date, DayOrder::DayFirst);
+    if (m_dayFirst && m_monthFirst)
+        return; // both orders seen: nothing more can change what the column shows
+    // ReadDayOf both ways, sharing what the order does not change: a text that does not begin
+    // with a digit names its month, and numbers whose place says which is which read the same
+    // either way; neither shows an order.
+    date = date.trimmed();
+    if (date.isEmpty() || !IsDigit(date[0]))
+        return;
+    const auto numbers = NumericDayNumbers(date);
+    if (!numbers || numbers->ordered)
+        return;
+    auto day = NumericDayIn(*numbers, DayOrder::MonthFirst);
+    auto other = NumericDayIn(*numbers, DayOrder::DayFirst);
+    if (!day)
+        day = NamedMonthDay(date);
+    if (!other)
+        other = NamedMonthDay(date);
     if (!(day && day->numeric) && !(other && other->numeric))
         return;
     // Read both ways: a date that is a day only one way shows the order.
