@@ -214,7 +214,15 @@ bool CsvSplitter::scan(const Take &take)
                 break;
             [[fallthrough]];
         case State::Unquoted: {
-            const qsizetype i = FieldEnd(text, m_pos, n, separator);
+            qsizetype i = FieldEnd(text, m_pos, n, separator);
+            // The plain fields that follow in the record are split here, without going round
+            // the states for each: most records are nothing else.
+            while (i < n && text[i] == separator && i + 1 < n && text[i + 1] != u' ' && text[i + 1] != u'"') {
+                endField(i);
+                m_state = State::Unquoted;
+                m_fieldStart = i + 1;
+                i = FieldEnd(text, i + 1, n, separator);
+            }
             m_pos = i;
             if (i == n)
                 break;
