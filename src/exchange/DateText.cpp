@@ -334,6 +334,10 @@ void DayOrderEvidence::see(QStringView date)
     date = date.trimmed();
     if (date.isEmpty() || !IsDigit(date[0]))
         return;
+    // Four digits and a separator other than a dot begin an ISO date, the year first.
+    if (date.size() > 4 && IsDigit(date[1]) && IsDigit(date[2]) && IsDigit(date[3]) && !IsDigit(date[4])
+        && date[4] != u'.')
+        return;
     const auto numbers = NumericDayNumbers(date);
     if (!numbers || numbers->ordered)
         return;

@@ -101,6 +101,10 @@ private slots:
         QTest::newRow("day-first when a day above 12 shows it")
                 << QByteArray("Date,Opponent\n03/10/2026,A\n14/09/2026,B\n")
                 << Games {"09/14/26|B|0|-1|-1|", "10/03/26|A|0|-1|-1|"} << false << Notes {};
+        QTest::newRow("ISO dates show no order, a day above 12 among them does")
+                << QByteArray("Date,Opponent\n2026-03-10,A\n03/10/2026,B\n20260311,C\n14/09/2026,D\n")
+                << Games {"03/10/26|A|0|-1|-1|", "03/11/26|C|0|-1|-1|", "09/14/26|D|0|-1|-1|", "10/03/26|B|0|-1|-1|"}
+                << false << Notes {};
         QTest::newRow("month-first when both show")
                 << QByteArray("Date,Opponent\n09/14/2026,A\n14/09/2026,B\n")
                 << Games {"09/14/26|A|0|-1|-1|", "14/09/20|B|0|-1|-1|"} << false
