@@ -1,9 +1,15 @@
 #include "BenchPrintouts.h"
 
+#include "BenchBeside.h"
+#include "BenchFloors.h"
+#include "floors/FloorPdf.h"
+
 #include "editor/EditorCursor.h"
 #include "print/PdfPrinterPage.h"
 #include "results/OpponentList.h"
 #include "results/Statistics.h"
+
+#include <QTemporaryDir>
 
 ProgramState PrintableState(Season season, const QString &title)
 {
@@ -34,4 +40,22 @@ OpponentResults FirstOpponentResults(const Season &season)
     OpponentResults results;
     ComputeOpponentResults(season, choice.ChosenOpponent, results);
     return results;
+}
+
+void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)> &print)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printout.pdf"));
+    const QString floorPath = dir.filePath(QStringLiteral("floor.pdf"));
+    bool printed = true;
+    TimeBeside(
+            state,
+            PdfFloor,
+            [&] { printed = PrintPdfOnce(path, print); },
+            [&] { WriteFloorPdf(floorPath); },
+            [&] {
+                if (!printed)
+                    state.SkipWithError("the printout failed");
+                return printed;
+            });
 }

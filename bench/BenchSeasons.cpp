@@ -2,6 +2,8 @@
 
 #include "season/TeamFile.h"
 
+#include <QDate>
+
 Season FullSeason(int played, int trackTies)
 {
     Season s;
@@ -42,4 +44,19 @@ Season HistorySeason(int index)
     for (int g = 1; g <= s.NumGames; ++g)
         s.GameDate[g].replace(QStringLiteral("/97"), year);
     return s;
+}
+
+QByteArray ScheduleRows(int rows)
+{
+    static const char *const Teams[] = {"Tigers", "Bears", "Eagles", "Falcons", "Rams", "Colts", "Saints", "Wolves"};
+    QByteArray csv("Date,Opponent,Location,Score,Notes\r\n");
+    const QDate first(2026, 3, 1);
+    for (int g = 0; g < rows; ++g) {
+        csv += first.addDays(g % 3000).toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + ',';
+        csv += (g % 2 ? "@ " : "") + QByteArray(Teams[g % 8]) + ',';
+        csv += g % 2 ? "Away," : "Home,";
+        csv += QByteArray::number((g * 37) % 45) + '-' + QByteArray::number((g * 53) % 41) + ',';
+        csv += g % 3 == 0 ? "\"Field 3, lights on\"\r\n" : "\r\n";
+    }
+    return csv;
 }

@@ -2,6 +2,8 @@
 
 #include "season/Season.h"
 
+#include <QByteArray>
+
 // A 200-game season with every game played unless `played` says fewer; ties tracked or not.
 Season FullSeason(int played = 200, int trackTies = 0);
 
@@ -12,3 +14,7 @@ Season LongestTextsSeason();
 // Season `index` of a team's history: a full season, ties tracked in every other one, played in
 // year 1980 + index.
 Season HistorySeason(int index);
+
+// A schedule of `rows` games as a league site writes it (CSV: date, opponent, location, score,
+// notes; every third note quoted with a comma).
+QByteArray ScheduleRows(int rows);

@@ -4,6 +4,7 @@
 // quoted field). The floor beside each is reading the same file's bytes, in the same iteration.
 #include "BenchBeside.h"
 #include "BenchMain.h"
+#include "BenchSeasons.h"
 #include "exchange/ScheduleFile.h"
 
 #include <benchmark/benchmark.h>
@@ -14,21 +15,6 @@
 namespace {
 
 const char *const Teams[] = {"Tigers", "Bears", "Eagles", "Falcons", "Rams", "Colts", "Saints", "Wolves"};
-
-QByteArray ScheduleCsv()
-{
-    QByteArray csv("Date,Opponent,Location,Score,Notes\r\n");
-    const QDate first(2026, 3, 1);
-    for (int g = 0; g < 200; ++g) {
-        const QDate day = first.addDays(g);
-        csv += day.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + ',';
-        csv += (g % 2 ? "@ " : "") + QByteArray(Teams[g % 8]) + ',';
-        csv += g % 2 ? "Away," : "Home,";
-        csv += QByteArray::number((g * 37) % 45) + '-' + QByteArray::number((g * 53) % 41) + ',';
-        csv += g % 3 == 0 ? "\"Field 3, lights on\"\r\n" : "\r\n";
-    }
-    return csv;
-}
 
 QByteArray ScheduleIcs()
 {
@@ -107,13 +93,13 @@ void ReadBytes(benchmark::State &state, const QString &name, const QByteArray &b
 
 void ImportCsv200(benchmark::State &state)
 {
-    ImportFile(state, QStringLiteral("schedule.csv"), ScheduleCsv(), "ReadCsvBytes200");
+    ImportFile(state, QStringLiteral("schedule.csv"), ScheduleRows(200), "ReadCsvBytes200");
 }
 BENCHMARK(ImportCsv200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void ReadCsvBytes200(benchmark::State &state)
 {
-    ReadBytes(state, QStringLiteral("schedule.csv"), ScheduleCsv());
+    ReadBytes(state, QStringLiteral("schedule.csv"), ScheduleRows(200));
 }
 BENCHMARK(ReadCsvBytes200)->Unit(benchmark::kMicrosecond);
 
@@ -138,7 +124,7 @@ QByteArray Csv16MB(int kind)
     csv.reserve(Size + 200);
     switch (kind) {
     case 0: {
-        const QByteArray rows = ScheduleCsv().sliced(csv.size());
+        const QByteArray rows = ScheduleRows(200).sliced(csv.size());
         while (csv.size() + rows.size() <= Size)
             csv += rows;
         break;

@@ -175,24 +175,6 @@ ProgramState LongState()
     return PrintableState(LongestTextsSeason(), QStringLiteral("LONGEST"));
 }
 
-void PrintToPdf(benchmark::State &state, const std::function<bool(PrinterPage &)> &print)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("printout.pdf"));
-    const QString floorPath = dir.filePath(QStringLiteral("floor.pdf"));
-    bool printed = true;
-    TimeBeside(
-            state,
-            PdfFloor,
-            [&] { printed = PrintPdfOnce(path, print); },
-            [&] { WriteFloorPdf(floorPath); },
-            [&] {
-                if (!printed)
-                    state.SkipWithError("the printout failed");
-                return printed;
-            });
-}
-
 void LongTextGameListPdf(benchmark::State &state)
 {
     ProgramState program = LongState();

@@ -66,22 +66,6 @@ int PeakOf(char **argv)
     return WEXITSTATUS(status);
 }
 
-// A schedule of `rows` games as a league site writes it.
-QByteArray ScheduleRows(int rows)
-{
-    static const char *const Teams[] = {"Tigers", "Bears", "Eagles", "Falcons", "Rams", "Colts", "Saints", "Wolves"};
-    QByteArray csv("Date,Opponent,Location,Score,Notes\r\n");
-    const QDate first(2026, 3, 1);
-    for (int g = 0; g < rows; ++g) {
-        csv += first.addDays(g % 3000).toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + ',';
-        csv += (g % 2 ? "@ " : "") + QByteArray(Teams[g % 8]) + ',';
-        csv += g % 2 ? "Away," : "Home,";
-        csv += QByteArray::number((g * 37) % 45) + '-' + QByteArray::number((g * 53) % 41) + ',';
-        csv += g % 3 == 0 ? "\"Field 3, lights on\"\r\n" : "\r\n";
-    }
-    return csv;
-}
-
 // The largest calendar the reader takes: as many events as it takes components, in a time
 // zone as Outlook writes it (its rules from 1601), each with a description it reads over.
 QByteArray LargestCalendar()

@@ -128,6 +128,16 @@ void CsvSplitter::endField(qsizetype end)
     m_state = State::FieldStart;
 }
 
+void CsvSplitter::openQuote()
+{
+    m_state = State::Quoted;
+    m_quotedField = true;
+    m_anyQuoted = true;
+    m_quoteLine = m_line;
+    m_afterCr = false;
+    m_fieldStart = ++m_pos;
+}
+
 void CsvSplitter::endFieldApart()
 {
     if (m_fieldCount < MaxCsvFields) {
@@ -200,13 +210,7 @@ bool CsvSplitter::scan(const Take &take)
                 m_state = State::Blanks;
                 ++m_pos;
             } else if (c == u'"') {
-                // Blanks before an opening quote, as in "a, "b, c"", are not part of the field.
-                m_state = State::Quoted;
-                m_quotedField = true;
-                m_anyQuoted = true;
-                m_quoteLine = m_line;
-                m_afterCr = false;
-                m_fieldStart = ++m_pos;
+                openQuote();
             } else {
                 m_state = State::Unquoted;
             }
@@ -242,12 +246,8 @@ bool CsvSplitter::scan(const Take &take)
             if (c == u' ') {
                 ++m_pos;
             } else if (c == u'"') {
-                m_state = State::Quoted;
-                m_quotedField = true;
-                m_anyQuoted = true;
-                m_quoteLine = m_line;
-                m_afterCr = false;
-                m_fieldStart = ++m_pos;
+                // Blanks before an opening quote, as in "a, "b, c"", are not part of the field.
+                openQuote();
             } else {
                 m_state = State::Unquoted;
             }

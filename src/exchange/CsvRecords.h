@@ -63,6 +63,8 @@ private:
     bool scan(const Take &take);
     void endField(qsizetype end);
     [[gnu::noinline]] void endFieldApart();
+    // At the quote that opens a field (after any blanks): the field's text begins after it.
+    void openQuote();
     bool endRecord(const Take &take);
     void compact();
 
