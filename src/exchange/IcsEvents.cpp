@@ -297,6 +297,8 @@ std::variant<IcsEvents, ImportError> CollectIcsEvents(ScheduleTextReader &text,
 
     // Repeating events: a game for each start.
     {
+        const ZoneOffsets offsets
+                = [&](icaltimezone *zone, icaltimetype t) { return zones.refusal(zone) ? 0 : ZoneOffset(zone, t); };
         QList<IcsEvent> repeats;
         int budget = 20 * MaxOccurrences;
         for (const IcsEvent &e : std::as_const(events)) {
@@ -304,11 +306,11 @@ std::variant<IcsEvents, ImportError> CollectIcsEvents(ScheduleTextReader &text,
                 return ImportCancelled();
             if (e.own || !Repeats(e.component) || !icaltime_is_null_time(icalcomponent_get_recurrenceid(e.component)))
                 continue;
-            const Occurrences o = ExpandOccurrences(e.component, e.written, overridden.value(e.uid));
+            const Occurrences o = ExpandOccurrences(e.component, e.written, overridden.value(e.uid), offsets);
             int taken = 0;
             int left = o.notTaken;
             for (const icaltimetype &t : o.starts) {
-                if (SameStart(t, e.written))
+                if (SameStart(t, e.written, offsets))
                     continue;
                 if (budget == 0) {
                     ++left;
@@ -347,7 +349,7 @@ std::variant<IcsEvents, ImportError> CollectIcsEvents(ScheduleTextReader &text,
                 if (replaced == overridden.cend())
                     return false;
                 for (const icaltimetype &t : *replaced)
-                    if (SameStart(t, e.written))
+                    if (SameStart(t, e.written, offsets))
                         return true;
                 return false;
             });

@@ -10,6 +10,7 @@
 #include "exchange/TeamChoice.h"
 
 #include <algorithm>
+#include <map>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -136,6 +137,7 @@ ImportOutcome ReadIcsSchedule(ScheduleTextReader &text, const IcsOptions &option
     ImportNote beyond {0, ImportNote::Skipped, 0, QString()};
     bool wholeOwnSeason = ownOrder;
     QList<qsizetype> places; // each game's event in the file, in the season's order
+    std::map<std::pair<int, QString>, qsizetype> zoneNotes; // by line and text: where in the notes
     for (const IcsEvent &e : std::as_const(events)) {
         if (e.own && games.size() < Season::MaxGames) {
             Season one;
@@ -218,8 +220,14 @@ ImportOutcome ReadIcsSchedule(ScheduleTextReader &text, const IcsOptions &option
             d.them = std::int16_t(them);
         }
         d.note = note.join(QStringLiteral(", "));
-        if (!e.zoneNote.isEmpty())
-            out.notes.append({e.line, ImportNote::Changed, 1, e.zoneNote});
+        if (!e.zoneNote.isEmpty()) {
+            // A series gives one note for all its games.
+            const auto [it, fresh] = zoneNotes.try_emplace({e.line, e.zoneNote}, out.notes.size());
+            if (fresh)
+                out.notes.append({e.line, ImportNote::Changed, 1, e.zoneNote});
+            else
+                ++out.notes[it->second].count;
+        }
         if (!e.categories.isEmpty())
             ++categories[e.categories];
         places += e.index;

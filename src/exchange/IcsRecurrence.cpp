@@ -1,6 +1,7 @@
 #include "exchange/IcsRecurrence.h"
 
 #include <algorithm>
+#include <limits>
 #include <QDate>
 
 namespace {
@@ -53,12 +54,27 @@ QString Unfollowed(const icalrecurrencetype &rule)
     return QString();
 }
 
-// A time as a number to order by: dates and floating times as written, others as moments.
-qint64 Key(icaltimetype t)
+// A time's fields as seconds from the start of the Julian day count.
+qint64 FieldSeconds(icaltimetype t)
 {
-    if (t.is_date || !t.zone)
-        return qint64(DateOf(t).toJulianDay()) * 86400 + qint64(t.hour) * 3600 + qint64(t.minute) * 60 + t.second;
-    return qint64(icaltime_as_timet_with_zone(t, t.zone)) + qint64(2440588) * 86400;
+    const QDate day = DateOf(t);
+    if (!day.isValid())
+        return std::numeric_limits<qint64>::min();
+    return day.toJulianDay() * 86400 + qint64(t.hour) * 3600 + qint64(t.minute) * 60 + t.second;
+}
+
+bool InZone(icaltimetype t)
+{
+    return !t.is_date && t.zone && !icaltime_is_utc(t);
+}
+
+// A time as a number to order by: dates and floating times as written, others as moments.
+qint64 Key(icaltimetype t, const ZoneOffsets &offsets)
+{
+    const qint64 written = FieldSeconds(t);
+    if (!InZone(t) || written == std::numeric_limits<qint64>::min())
+        return written;
+    return written - offsets(const_cast<icaltimezone *>(t.zone), t);
 }
 
 } // namespace
@@ -69,16 +85,19 @@ bool Repeats(icalcomponent *event)
             || icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
 }
 
-bool SameStart(icaltimetype a, icaltimetype b)
+bool SameStart(icaltimetype a, icaltimetype b, const ZoneOffsets &offsets)
 {
     if (a.is_date || b.is_date)
         return DateOf(a) == DateOf(b);
     if (a.zone && b.zone)
-        return icaltime_as_timet_with_zone(a, a.zone) == icaltime_as_timet_with_zone(b, b.zone);
+        return Key(a, offsets) == Key(b, offsets);
     return DateOf(a) == DateOf(b) && a.hour == b.hour && a.minute == b.minute && a.second == b.second;
 }
 
-Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QList<icaltimetype> &overridden)
+Occurrences ExpandOccurrences(icalcomponent *event,
+                              icaltimetype start,
+                              const QList<icaltimetype> &overridden,
+                              const ZoneOffsets &offsets)
 {
     Occurrences out;
     const QDate first = DateOf(start);
@@ -87,6 +106,12 @@ Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QL
     constexpr int Gathered = 4 * MaxOccurrences;
     QList<icaltimetype> starts {start};
     bool followedForAYear = false;
+    // The iterator compares each start with the rule's end, converting a time in a zone with
+    // libical's own tables: it works on the start's clock without its zone instead.
+    const bool zoned = InZone(start);
+    icaltimetype clock = start;
+    if (zoned)
+        clock.zone = nullptr;
 
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
@@ -95,19 +120,28 @@ Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QL
             out.limit = why;
             continue;
         }
+        // An end in UTC on the start's clock.
+        if (zoned && !icaltime_is_null_time(rule.until) && icaltime_is_utc(rule.until) && !rule.until.is_date) {
+            icaltimetype local = rule.until;
+            local.zone = nullptr;
+            icaltime_adjust(&local, 0, 0, 0, offsets(const_cast<icaltimezone *>(start.zone), local));
+            rule.until = local;
+        }
         // An end within the season's span keeps libical from searching past it.
         icaltimetype end = icaltime_null_time();
         end.year = last.year();
         end.month = last.month();
         end.day = last.day();
         end.is_date = start.is_date;
-        if (!start.is_date)
+        if (!start.is_date && !zoned)
             end = icaltime_convert_to_zone(end, icaltimezone_get_utc_timezone());
-        if (rule.count <= 0 && (icaltime_is_null_time(rule.until) || icaltime_compare(rule.until, end) > 0)) {
+        const bool endless = icaltime_is_null_time(rule.until)
+                || (rule.until.is_date ? DateOf(rule.until) > last : FieldSeconds(rule.until) > FieldSeconds(end));
+        if (rule.count <= 0 && endless) {
             rule.until = end;
             followedForAYear = true;
         }
-        icalrecur_iterator *it = icalrecur_iterator_new(rule, start);
+        icalrecur_iterator *it = icalrecur_iterator_new(rule, clock);
         if (!it) {
             out.limit = QStringLiteral("its repeat rule cannot be read");
             continue;
@@ -121,8 +155,10 @@ Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QL
                 break;
             }
             ++produced;
+            if (zoned)
+                next.zone = start.zone;
             // The start itself comes first from the iterator.
-            if (produced == 1 && SameStart(next, start))
+            if (produced == 1 && SameStart(next, start, offsets))
                 continue;
             if (starts.size() >= Gathered) {
                 ++out.notTaken;
@@ -132,6 +168,11 @@ Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QL
         }
         icalrecur_iterator_free(it);
     }
+    // Only times near the season's span can be one of its starts.
+    auto near = [&](icaltimetype t) {
+        const QDate day = DateOf(t);
+        return day.isValid() && day >= first.addDays(-1) && day <= last.addDays(1);
+    };
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
@@ -140,7 +181,7 @@ Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QL
             continue;
         if (!t.is_date && !t.zone && !icaltime_is_utc(t))
             t.zone = start.zone;
-        if (starts.size() >= Gathered) {
+        if (starts.size() >= Gathered || !near(t)) {
             ++out.notTaken;
             continue;
         }
@@ -153,7 +194,7 @@ Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QL
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
         icaltimetype ex = icalproperty_get_exdate(p);
-        if (icaltime_is_null_time(ex))
+        if (icaltime_is_null_time(ex) || !near(ex))
             continue;
         if (ex.is_date) {
             excludedDays += DateOf(ex);
@@ -161,16 +202,17 @@ Occurrences ExpandOccurrences(icalcomponent *event, icaltimetype start, const QL
         }
         if (!ex.zone && !icaltime_is_utc(ex))
             ex.zone = start.zone;
-        excluded += Key(ex);
+        excluded += Key(ex, offsets);
     }
     for (const icaltimetype &o : overridden)
-        excluded += Key(o);
+        if (near(o))
+            excluded += Key(o, offsets);
     std::sort(excluded.begin(), excluded.end());
 
     QList<std::pair<qint64, icaltimetype>> keyed;
     keyed.reserve(starts.size());
     for (const icaltimetype &t : std::as_const(starts)) {
-        const qint64 key = Key(t);
+        const qint64 key = Key(t, offsets);
         if (std::binary_search(excluded.cbegin(), excluded.cend(), key) || excludedDays.contains(DateOf(t)))
             continue;
         keyed.append({key, t});

@@ -479,6 +479,59 @@ private slots:
         }
     }
 
+    // A series in a zone repeats on the zone's clock; its ends and exceptions in UTC are taken
+    // there. A zone whose rules are not read leaves them as written: libical's own conversion
+    // of the series' times worked out "FREQ=SECONDLY" without end.
+    void repeatsInAZone_data()
+    {
+        QTest::addColumn<QString>("daylight");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QStringList>("games");
+        QTest::addColumn<int>("count");
+        const QString last = QStringLiteral("FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU");
+        const QString start = QStringLiteral("DTSTART;TZID=Custom/Zone:20260714T233000\n");
+        QTest::newRow("an exception in UTC")
+                << last << start + "RRULE:FREQ=WEEKLY;COUNT=3\nEXDATE:20260721T203000Z"
+                << QStringList {"07/14/26|Tigers|2|-1|-1|", "07/28/26|Tigers|2|-1|-1|"} << 2;
+        QTest::newRow("an end in UTC") << last << start + "RRULE:FREQ=DAILY;UNTIL=20260716T203000Z"
+                                       << QStringList {"07/14/26|Tigers|2|-1|-1|",
+                                                       "07/15/26|Tigers|2|-1|-1|",
+                                                       "07/16/26|Tigers|2|-1|-1|"}
+                                       << 3;
+        QTest::newRow("a zone not read, an exception as written")
+                << "FREQ=SECONDLY" << start + "RRULE:FREQ=WEEKLY;COUNT=3\nEXDATE:20260721T233000Z"
+                << QStringList {"07/14/26|Tigers|2|-1|-1|", "07/28/26|Tigers|2|-1|-1|"} << 2;
+        QTest::newRow("a zone not read, every day for a year")
+                << "FREQ=SECONDLY" << start + "RRULE:FREQ=DAILY\nEXDATE;TZID=Custom/Zone:20260715T233000"
+                << QStringList {"07/14/26|Tigers|2|-1|-1|", "07/16/26|Tigers|2|-1|-1|"} << 200;
+    }
+    void repeatsInAZone()
+    {
+        QFETCH(QString, daylight);
+        QFETCH(QString, series);
+        QFETCH(QStringList, games);
+        QFETCH(int, count);
+        auto outcome = ReadIcsSchedule(Calendar({series + "\nSUMMARY:Lions vs Tigers"},
+                                                ZoneWithRules(QStringLiteral("FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU"),
+                                                              daylight)),
+                                       {QStringLiteral("Lions"), QTimeZone::utc()});
+        const ScheduleImport &import = std::get<ScheduleImport>(outcome);
+        QCOMPARE(GameTexts(import.season).mid(0, games.size()), games);
+        QCOMPARE(import.season.NumGames, count);
+        // A zone not read is one note for the whole series.
+        QList<ImportNote> zoneNotes;
+        for (const ImportNote &n : import.notes)
+            if (n.reason.startsWith(QStringLiteral("the time zone \"Custom/Zone\"")))
+                zoneNotes += n;
+        if (daylight == QStringLiteral("FREQ=SECONDLY")) {
+            QCOMPARE(zoneNotes.size(), 1);
+            QCOMPARE(zoneNotes[0].kind, ImportNote::Changed);
+            QCOMPARE(zoneNotes[0].count, count);
+        } else {
+            QVERIFY(zoneNotes.isEmpty());
+        }
+    }
+
     // libical works out the changes of at most MaxIcsZoneRules rules: a ninth zone of two is not.
     void zonesPastTheRulesWorkedOut()
     {
