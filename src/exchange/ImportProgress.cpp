@@ -164,24 +164,35 @@ bool RunShowingProgress(QWidget *parent,
     return false;
 }
 
+namespace {
+
+// What `read` gives, read on the worker thread with the progress shown; nothing when cancelled.
+template<typename Result, typename Read>
+std::optional<Result> ResultShowingProgress(
+        QWidget *parent, Prompter &prompter, const QString &what, Read read, std::chrono::milliseconds moment)
+{
+    auto result = std::make_shared<Result>();
+    const bool done = RunShowingProgress(
+            parent, prompter, what, [result, read](const std::stop_token &stop) { *result = read(stop); }, moment);
+    if (!done)
+        return std::nullopt;
+    return std::move(*result);
+}
+
+} // namespace
+
 std::optional<ScheduleReading> ReadScheduleShowingProgress(QWidget *parent,
                                                            Prompter &prompter,
                                                            const QString &path,
                                                            const ImportOptions &options,
                                                            std::chrono::milliseconds moment)
 {
-    auto result = std::make_shared<ScheduleReading>();
-    const bool done = RunShowingProgress(
+    return ResultShowingProgress<ScheduleReading>(
             parent,
             prompter,
             QStringLiteral("Reading %1…").arg(QFileInfo(path).fileName()),
-            [result, path, options](const std::stop_token &stop) {
-                *result = ReadScheduleForImport(path, options, stop);
-            },
+            [path, options](const std::stop_token &stop) { return ReadScheduleForImport(path, options, stop); },
             moment);
-    if (!done)
-        return std::nullopt;
-    return std::move(*result);
 }
 
 std::optional<ImportOutcome> ReadAgainShowingProgress(QWidget *parent,
@@ -192,18 +203,14 @@ std::optional<ImportOutcome> ReadAgainShowingProgress(QWidget *parent,
                                                       const ImportOptions &options,
                                                       std::chrono::milliseconds moment)
 {
-    auto result = std::make_shared<ImportOutcome>();
-    const bool done = RunShowingProgress(
+    return ResultShowingProgress<ImportOutcome>(
             parent,
             prompter,
             QStringLiteral("Reading %1 for %2…").arg(QFileInfo(fileName).fileName(), options.ourTeam),
-            [result, bytes, format, options](const std::stop_token &stop) {
-                *result = ReadSchedule(bytes, format, options, stop);
+            [bytes, format, options](const std::stop_token &stop) {
+                return ReadSchedule(bytes, format, options, stop);
             },
             moment);
-    if (!done)
-        return std::nullopt;
-    return std::move(*result);
 }
 
 #include "ImportProgress.moc"

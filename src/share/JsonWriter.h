@@ -29,6 +29,13 @@ public:
     void value(bool truth);
     void value(const QString &text);
     void null();
+    // A member whose value is one of the above.
+    template<typename T>
+    void member(const char *memberName, const T &v)
+    {
+        name(memberName);
+        value(v);
+    }
 
     // The document; the writer is left empty.
     QByteArray take();
@@ -48,3 +55,11 @@ private:
     std::vector<Level> m_levels;
     bool m_afterName = false;
 };
+
+// The "won", "lost" and "tied" members of a record of games, in an object left open for more.
+inline void WonLostTiedMembers(JsonWriter &w, int won, int lost, int tied)
+{
+    w.member("won", won);
+    w.member("lost", lost);
+    w.member("tied", tied);
+}

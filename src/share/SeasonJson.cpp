@@ -47,21 +47,10 @@ void HomeAway(JsonWriter &w, int code)
         w.null();
 }
 
-// "won", "lost", "tied" of an object left open for more members.
-void CountMembers(JsonWriter &w, int won, int lost, int tied)
-{
-    w.name("won");
-    w.value(won);
-    w.name("lost");
-    w.value(lost);
-    w.name("tied");
-    w.value(tied);
-}
-
 void Counts(JsonWriter &w, int won, int lost, int tied)
 {
     w.beginObject();
-    CountMembers(w, won, lost, tied);
+    WonLostTiedMembers(w, won, lost, tied);
     w.endObject();
 }
 
@@ -72,55 +61,43 @@ void Record(JsonWriter &w, const RecordFigures &r)
         return;
     }
     w.beginObject();
-    CountMembers(w, r.won, r.lost, r.tied);
-    w.name("fraction");
-    w.value(r.fraction);
+    WonLostTiedMembers(w, r.won, r.lost, r.tied);
+    w.member("fraction", r.fraction);
     w.endObject();
 }
 
 void Streak(JsonWriter &w, const QString &result, int length)
 {
     w.beginObject();
-    w.name("result");
-    w.value(result);
-    w.name("length");
-    w.value(length);
+    w.member("result", result);
+    w.member("length", length);
     w.endObject();
 }
 
 void Sides(JsonWriter &w, const StreakFigures &s)
 {
     w.beginObject();
-    w.name("overall");
-    w.value(s.overall);
-    w.name("home");
-    w.value(s.home);
-    w.name("away");
-    w.value(s.away);
+    w.member("overall", s.overall);
+    w.member("home", s.home);
+    w.member("away", s.away);
     w.endObject();
 }
 
 void Scoring(JsonWriter &w, const ScoringFigures &s, long long points)
 {
     w.beginObject();
-    w.name("points");
-    w.value(points);
-    w.name("average");
-    w.value(s.average);
-    w.name("high");
-    w.value(s.high);
-    w.name("low");
-    w.value(s.low);
+    w.member("points", points);
+    w.member("average", s.average);
+    w.member("high", s.high);
+    w.member("low", s.low);
     w.endObject();
 }
 
 void StatisticsObject(JsonWriter &w, const SummaryFigures &f, const SeasonShare &share)
 {
     w.beginObject(JsonWriter::Lines);
-    w.name("results_title");
-    w.value(f.ResultsTitle);
-    w.name("played");
-    w.value(share.playedGames);
+    w.member("results_title", f.ResultsTitle);
+    w.member("played", share.playedGames);
     const std::pair<const char *, SummaryRecord> records[] = {
             {"overall", SummaryRecord::Overall},
             {"home", SummaryRecord::Home},
@@ -174,15 +151,13 @@ void Opponent(JsonWriter &w, const SharedOpponent &opponent)
     // The averages as the opponent screen shows them, to one decimal.
     const auto average = [](double value) { return FormatNumber(value, QStringLiteral("##0.0")).toDouble(); };
     w.beginObject();
-    w.name("name");
-    w.value(opponent.name);
+    w.member("name", opponent.name);
     w.name("games");
     w.beginArray();
     for (int g : opponent.games)
         w.value(g);
     w.endArray();
-    w.name("played");
-    w.value(int(r.OppPlayed));
+    w.member("played", int(r.OppPlayed));
     const char *const sides[] = {"overall", "home", "away"};
     for (std::size_t i = 0; i < records.size(); ++i) {
         w.name(sides[i]);
@@ -190,10 +165,8 @@ void Opponent(JsonWriter &w, const SharedOpponent &opponent)
     }
     w.name("average");
     w.beginObject();
-    w.name("team");
-    w.value(average(r.OppTeamAverage));
-    w.name("opponent");
-    w.value(average(r.OppOppAverage));
+    w.member("team", average(r.OppTeamAverage));
+    w.member("opponent", average(r.OppOppAverage));
     w.endObject();
     w.endObject();
 }
@@ -215,28 +188,20 @@ QByteArray SeasonJson(const SeasonShare &share)
     w.beginObject(JsonWriter::Lines);
     w.name("season");
     w.beginObject();
-    w.name("title");
-    w.value(share.title);
-    w.name("number_of_games");
-    w.value(share.numGames);
-    w.name("ties_tracked");
-    w.value(share.tiesTracked);
-    w.name("last_played_game");
-    w.value(share.lastResultGame);
-    w.name("played_games");
-    w.value(share.playedGames);
+    w.member("title", share.title);
+    w.member("number_of_games", share.numGames);
+    w.member("ties_tracked", share.tiesTracked);
+    w.member("last_played_game", share.lastResultGame);
+    w.member("played_games", share.playedGames);
     w.endObject();
 
     w.name("games");
     w.beginArray(JsonWriter::Lines);
     for (const SharedGame &g : share.games) {
         w.beginObject();
-        w.name("number");
-        w.value(g.number);
-        w.name("date");
-        w.value(g.date);
-        w.name("opponent");
-        w.value(g.opponent);
+        w.member("number", g.number);
+        w.member("date", g.date);
+        w.member("opponent", g.opponent);
         w.name("home_away");
         HomeAway(w, g.homeAway);
         w.name("team_score");
@@ -250,8 +215,7 @@ QByteArray SeasonJson(const SeasonShare &share)
             w.value(QString(g.result));
         w.name("record");
         Counts(w, g.won, g.lost, g.tied);
-        w.name("note");
-        w.value(g.note);
+        w.member("note", g.note);
         w.endObject();
     }
     w.endArray();
@@ -261,8 +225,7 @@ QByteArray SeasonJson(const SeasonShare &share)
         StatisticsObject(w, *share.summary, share);
     } else {
         w.null();
-        w.name("no_results");
-        w.value(share.noSummary);
+        w.member("no_results", share.noSummary);
     }
 
     w.name("series");
@@ -270,8 +233,7 @@ QByteArray SeasonJson(const SeasonShare &share)
     for (const auto &row : share.series) {
         w.beginObject();
         for (std::size_t c = 0; c < row.size(); ++c) {
-            w.name(SeriesColumnNames[c]);
-            w.value(row[c]);
+            w.member(SeriesColumnNames[c], row[c]);
         }
         w.endObject();
     }
